@@ -1,0 +1,40 @@
+// The data model of an advice page.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace pastorion {
+
+// One stored row. Most rows are fixed text. A gendered row is built anew in
+// every pass from SpouseWord:
+//  - an inserted row: `text` holds the fixed lead and tail with the inserted
+//    words marked by {his} (PossessiveWord: "her" or "his"), {wife}
+//    (SpouseWord itself) and {he} ("she" for a Sister, " he" otherwise);
+//  - a whole-row alternative: `husband_text` is the row shown when SpouseWord
+//    is "husband", `text` the row shown otherwise.
+struct AdviceRow {
+  std::string_view text;
+  std::string_view husband_text = {};
+};
+
+inline constexpr int kAdviceFirstRow = 5;
+inline constexpr int kAdviceLastRow = 21;
+inline constexpr int kAdviceRowsPerPage = 16;
+
+struct AdvicePage {
+  std::string_view area_name;  // as in the area table, matched exactly
+  int gap_row;                 // the one blank row between the two paragraphs
+  bool takes_spouse_word;      // the page has gendered rows
+  // Rows 5 to 21 without the gap row, in order.
+  std::array<AdviceRow, kAdviceRowsPerPage> rows;
+};
+
+// The panel row on which rows[index] stands.
+int AdviceRowNumber(const AdvicePage& page, int index);
+
+// Builds the text of a row for the given SpouseWord.
+std::string BuildAdviceRow(const AdviceRow& row, std::string_view spouse_word);
+
+}  // namespace pastorion

@@ -1,0 +1,17 @@
+// One whole run of the program.
+#pragma once
+
+#include "pc/host.h"
+#include "pc/machine.h"
+
+namespace pastorion {
+
+// Builds a fresh machine over the host, resets every program-wide variable,
+// runs the program to its end and gives the exit code.
+int RunProgram(pc::Host& host);
+
+// The same on a machine the caller has built, so that tests can read the
+// machine afterwards.
+int RunProgram(pc::Machine& machine);
+
+}  // namespace pastorion

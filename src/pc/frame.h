@@ -1,0 +1,63 @@
+// The graphics page and the colour hardware behind it: what a host shows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace pc {
+
+struct Rgb8 {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb8&, const Rgb8&) = default;
+};
+
+// The graphics modes the library can be in.
+enum class GraphicsModeKind : std::uint8_t {
+  kVga16,     // 640 x 480, 16 colours through 16 palette registers and the DAC
+  kMcga2,     // 640 x 480, 2 colours
+  kIbm8514,   // 640 x 480, 256 colours straight through the DAC
+};
+
+class Frame {
+ public:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 480;
+  static constexpr int kPaletteRegisters = 16;
+  static constexpr int kDacRegisters = 256;
+
+  Frame();
+
+  // Back to the state the graphics library starts a mode with: a black page,
+  // the standard 16-colour palette.
+  void Reset(GraphicsModeKind mode);
+
+  GraphicsModeKind mode() const { return mode_; }
+
+  std::uint8_t Pixel(int x, int y) const { return pixels_[y * kWidth + x]; }
+  void SetPixel(int x, int y, std::uint8_t colour) { pixels_[y * kWidth + x] = colour; }
+  const std::array<std::uint8_t, kWidth * kHeight>& pixels() const { return pixels_; }
+
+  // Palette register p (0..15) selects a DAC register; DAC registers hold
+  // 6-bit red, green and blue.
+  std::uint8_t palette_register(int p) const { return palette_[p]; }
+  void set_palette_register(int p, std::uint8_t dac) { palette_[p] = dac; }
+  const std::array<std::uint8_t, 3>& dac(int d) const { return dac_[d]; }
+  void set_dac(int d, std::uint8_t r6, std::uint8_t g6, std::uint8_t b6);
+
+  // The colour a colour number shows as on the display, 8 bits a component:
+  // v6 to 8 bits is (v << 2) | (v >> 4).
+  Rgb8 ColourRgb(std::uint8_t colour) const;
+
+  // The pointer is not part of the page: hosts draw it over the frame.
+  bool pointer_visible = false;
+  int pointer_x = 0;
+  int pointer_y = 0;
+
+ private:
+  GraphicsModeKind mode_ = GraphicsModeKind::kVga16;
+  std::array<std::uint8_t, kWidth * kHeight> pixels_{};
+  std::array<std::uint8_t, kPaletteRegisters> palette_{};
+  std::array<std::array<std::uint8_t, 3>, kDacRegisters> dac_{};
+};
+
+}  // namespace pc

@@ -1,0 +1,143 @@
+// The one narrow seam between the emulated PC and the real world.
+//
+// The machine (src/pc) owns every piece of PC state; a host only answers the
+// questions the machine asks and shows what the machine hands it. Hosts live
+// in src/host/*; nothing in src/pc knows which one it runs on.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pc {
+
+class Frame;
+class TextScreen;
+
+// Program time, in microseconds since the machine was switched on.
+using ProgramTime = std::int64_t;
+
+// The display adapter fitted, as the video BIOS and the graphics library
+// report it.
+enum class Adapter : std::uint8_t {
+  kNone,
+  kMda,
+  kCga,
+  kEgaMono,
+  kEgaColour,
+  kVgaMono,
+  kVgaColour,
+  kMcgaMono,
+  kMcgaColour,
+  kHercules,
+  kIbm8514,
+};
+
+struct CivilTime {
+  int year = 2026;
+  int month = 1;
+  int day = 1;
+  int day_of_week = 4;  // 0 = Sunday
+  int hour = 9;
+  int minute = 0;
+  int second = 0;
+};
+
+// What the machine is made of; asked once, when the machine is built.
+struct MachineSetup {
+  Adapter adapter = Adapter::kVgaColour;
+  int font_height = 16;         // scan lines of a text character
+  std::uint8_t bios_mode = 3;   // the BIOS video mode byte at 0040:0049
+  int text_columns = 80;
+  int text_rows = 25;
+  bool mouse_present = true;
+  std::uint16_t mouse_buttons = 2;  // BX as the driver's reset reports it
+};
+
+struct PointerEvent {
+  enum class Kind : std::uint8_t { kMotion, kButtonDown, kButtonUp };
+  Kind kind = Kind::kMotion;
+  int x = 0;  // 640 x 480 logical coordinates
+  int y = 0;
+  int button = 0;  // 1 left, 2 right (for button events)
+};
+
+// What a host tells the machine when it is polled.
+struct PollResult {
+  ProgramTime now = 0;      // the program clock after the poll (never earlier)
+  bool close_requested = false;  // the user closed the window
+};
+
+// Failures a printer write can report, with the device's critical-error code.
+enum class PrinterStatus : std::uint8_t {
+  kOk = 0,
+  kNotReady = 2,
+  kWriteFault = 10,
+  kGeneralFailure = 12,
+  kOutOfPaper = 9,
+};
+
+// A change of the text console, handed to the host in the order it happened
+// so that a terminal or a pipe can follow along.
+struct ConsoleOp {
+  enum class Kind : std::uint8_t { kClear, kGoto, kWrite, kLineEnd, kModeSet };
+  Kind kind = Kind::kWrite;
+  int column = 1;  // kGoto: 1-based target; kWrite: where the text began
+  int row = 1;
+  std::uint8_t attribute = 7;
+  std::string text;  // kWrite: code page 437 bytes
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  virtual MachineSetup Setup() = 0;
+
+  // The wall-clock date and time, for GetDate and GetTime.
+  virtual CivilTime Now() = 0;
+
+  // Reads a file of the current directory, or nothing when there is none.
+  // A file larger than max_bytes comes back cut to max_bytes + 1 bytes, so the
+  // caller can tell it is too large without the host reading it whole.
+  virtual std::optional<std::vector<std::uint8_t>> ReadFile(
+      const std::string& name, std::size_t max_bytes) = 0;
+
+  // The program's clock has reached `now` in a pause; the host waits until
+  // real time has caught up (or not at all).
+  virtual void WaitUntil(ProgramTime now) = 0;
+
+  // A mouse status call at program time `now`: the host hands over the
+  // pointer events that have happened since the last poll, in order, and
+  // may block briefly when nothing is going on.
+  virtual PollResult Poll(ProgramTime now, std::vector<PointerEvent>& events) = 0;
+
+  // The mouse driver placed the pointer.
+  virtual void WarpPointer(int x, int y) = 0;
+
+  // Graphics: the page changed (or the pointer moved or its visibility
+  // changed). Returns false when the host chose not to show it yet; the
+  // machine offers it again later.
+  virtual bool Present(const Frame& frame) = 0;
+
+  // Graphics mode was switched on (true) or back to text (false).
+  virtual void GraphicsMode(bool on) = 0;
+
+  // The text console changed.
+  virtual void Console(const ConsoleOp& op, const TextScreen& screen) = 0;
+
+  // The speaker turned on at freq_hz (0 = off) at program time `at`.
+  virtual void Speaker(ProgramTime at, double freq_hz) = 0;
+
+  // One write to the printer port; the whole of `bytes` or a failure.
+  virtual PrinterStatus PrinterWrite(const std::string& bytes) = 0;
+
+  // The program has stopped writing to the printer for now (it polled the
+  // mouse again, or the run ended): a host that batches writes into jobs
+  // finishes the job here.
+  virtual void PrinterIdle() = 0;
+};
+
+}  // namespace pc

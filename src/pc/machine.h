@@ -1,0 +1,137 @@
+// The emulated PC as a whole: its clock, page, text screen, BIOS, mouse
+// driver, speaker, printer port and run-time support, over one Host.
+//
+// The PC's API (graphics.h, crt.h, dos.h, system.h) acts on the current
+// machine: the one a MachineScope has made current, or the one Run() runs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pc/frame.h"
+#include "pc/host.h"
+#include "pc/mouse_driver.h"
+#include "pc/text_screen.h"
+
+namespace pc {
+
+class GraphicsLibrary;
+
+struct SpeakerChange {
+  ProgramTime at = 0;
+  double freq_hz = 0;  // 0: off
+  friend bool operator==(const SpeakerChange&, const SpeakerChange&) = default;
+};
+
+// What Halt and RunError throw to unwind the program; only Machine::Run
+// catches it.
+struct RunEnd {
+  std::uint16_t exit_code = 0;
+  bool run_time_error = false;
+};
+
+class Machine {
+ public:
+  // A mouse status call costs this much program time, so that a busy wait
+  // moves the clock on even where the host does not wait.
+  static constexpr ProgramTime kMouseCallCost_us = 50;
+
+  explicit Machine(Host& host);
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  // The machine the PC's API acts on. Only valid inside Run or a scope.
+  static Machine& Current();
+
+  // Runs a program from power-on to its end and gives its exit code. The
+  // program ends by returning (exit code 0), by Halt or by a run-time error;
+  // the exit steps run in every case.
+  int Run(const std::function<void()>& program);
+
+  // Where things are, for the API's implementation and for tests.
+  Host& host() { return host_; }
+  const MachineSetup& setup() const { return setup_; }
+  ProgramTime now() const { return now_; }
+  Frame& frame() { return frame_; }
+  const Frame& frame() const { return frame_; }
+  TextScreen& text_screen() { return text_screen_; }
+  const TextScreen& text_screen() const { return text_screen_; }
+  GraphicsLibrary& graphics() { return *graphics_; }
+  MouseDriver& mouse() { return mouse_; }
+  const MouseDriver& mouse() const { return mouse_; }
+  const std::vector<SpeakerChange>& speaker_timeline() const { return speaker_; }
+  std::uint8_t text_attribute() const { return text_attribute_; }
+  bool graphics_on() const { return graphics_on_; }
+  bool printer_open() const { return printer_open_; }
+  ExitStep& exit_proc() { return exit_proc_; }
+
+  // The clock.
+  void Advance(ProgramTime delta_us) { now_ += delta_us; }
+  void Pause(ProgramTime delta_us);  // advances, shows the page, lets real time catch up
+
+  // The page changed; it is offered to the host at the next poll or pause.
+  void MarkFrameDirty() { frame_dirty_ = true; }
+  void SetGraphicsOn(bool on);
+
+  // The console.
+  void ConsoleClear();
+  void ConsoleGoto(int column, int row);
+  void ConsoleWrite(std::string_view text);
+  void ConsoleLineEnd();
+  void SetTextAttribute(std::uint8_t attribute) { text_attribute_ = attribute; }
+
+  // The speaker: 0 turns it off.
+  void SetSpeaker(double freq_hz);
+
+  // The printer port.
+  void SetPrinterOpen() { printer_open_ = true; }
+  PrinterStatus PrinterWrite(const std::string& bytes);
+
+  // One mouse status call's worth of host contact: time, events, the page.
+  void PollHost();
+
+  // Called by the host poll when the user closes the window.
+  void SetCloseHandler(std::function<void()> handler) { close_handler_ = std::move(handler); }
+
+ private:
+  void OfferFrame();
+  void ConsoleChanged(const ConsoleOp& op);
+
+  Host& host_;
+  MachineSetup setup_;
+  ProgramTime now_ = 0;
+  Frame frame_;
+  bool frame_dirty_ = false;
+  bool graphics_on_ = false;
+  TextScreen text_screen_;
+  std::uint8_t text_attribute_ = 7;
+  std::unique_ptr<GraphicsLibrary> graphics_;
+  MouseDriver mouse_;
+  std::vector<SpeakerChange> speaker_;
+  double speaker_freq_hz_ = 0;
+  bool printer_open_ = false;
+  bool printer_busy_ = false;  // written to since the last poll
+  ExitStep exit_proc_ = nullptr;
+  std::function<void()> close_handler_;
+  std::vector<PointerEvent> events_;  // scratch for PollHost
+  Machine* previous_ = nullptr;
+};
+
+// Makes a machine current for the lifetime of the scope (tests drive single
+// modules this way).
+class MachineScope {
+ public:
+  explicit MachineScope(Machine& machine);
+  ~MachineScope();
+  MachineScope(const MachineScope&) = delete;
+  MachineScope& operator=(const MachineScope&) = delete;
+
+ private:
+  Machine* previous_;
+};
+
+}  // namespace pc

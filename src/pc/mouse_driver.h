@@ -1,0 +1,51 @@
+// The mouse driver behind software interrupt 33h.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "pc/host.h"
+
+namespace pc {
+
+class MouseDriver {
+ public:
+  MouseDriver(bool present, std::uint16_t buttons);
+
+  bool present() const { return present_; }
+  int visibility_level() const { return level_; }
+  bool pointer_visible() const { return level_ == 0; }
+  int x() const { return x_; }
+  int y() const { return y_; }
+  std::uint16_t buttons_held() const { return held_; }
+  int min_x() const { return min_x_; }
+  int max_x() const { return max_x_; }
+  int min_y() const { return min_y_; }
+  int max_y() const { return max_y_; }
+
+  // Function 0: reset. Returns false when no mouse is installed.
+  bool Reset();
+  void Show();  // function 1
+  void Hide();  // function 2
+  // Takes the host's events into the queue.
+  void Queue(const PointerEvent& event) { pending_.push_back(event); }
+  // Function 3: applies the queued motion and at most one button change, so
+  // that a press and release that arrive together are seen by two polls.
+  void ApplyPending();
+  void MoveTo(int x, int y);              // function 4
+  void SetHorizontalRange(int lo, int hi);  // function 7
+  void SetVerticalRange(int lo, int hi);    // function 8
+
+ private:
+  void Clip();
+
+  bool present_;
+  std::uint16_t button_count_;
+  int level_ = -1;
+  int x_ = 0, y_ = 0;
+  std::uint16_t held_ = 0;
+  int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 199;
+  std::deque<PointerEvent> pending_;
+};
+
+}  // namespace pc

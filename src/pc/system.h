@@ -1,0 +1,29 @@
+// The run-time support: ending a run, its exit steps and the run-time error
+// stop, and the printer device.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace pc {
+
+using ExitStep = void (*)();
+
+// The head of the chain of exit steps. An installer saves the value it finds
+// and puts its own step here; the step puts the saved value back first thing,
+// so the chain goes on after it.
+ExitStep& ExitProc();
+
+// Ends the run with an exit code, after the exit steps.
+[[noreturn]] void Halt(std::uint16_t exit_code);
+
+// Ends the run with a run-time error: the exit steps run, then the report
+// "Runtime error NNN at XXXX:YYYY." is written and NNN is the exit code.
+[[noreturn]] void RunError(std::uint16_t error_number);
+
+// The printer device LPT1: opened for output in raw mode at start-up.
+void OpenPrinter();
+// Writes one line (ended by CR LF) to the printer, then its I/O check.
+void PrinterWriteLn(std::string_view text);
+
+}  // namespace pc
