@@ -54,6 +54,12 @@ struct MachineSetup {
   int text_rows = 25;
   bool mouse_present = true;
   std::uint16_t mouse_buttons = 2;  // BX as the driver's reset reports it
+  // The display combination code the video BIOS reports (function 1Ah, BL);
+  // -1: the code of `adapter`.
+  int display_code = -1;
+  // A linked font or driver ("SansSerif", "EGA-VGA", ...) that the graphics
+  // library refuses to register; empty for none. For testing that failure.
+  std::string refused_registration;
 };
 
 struct PointerEvent {

@@ -1,0 +1,25 @@
+// The advice screen, its row writer with the printer mirror, the button bar
+// and the print confirmation.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "advice/advice_page.h"
+
+namespace pastorion {
+
+struct AdviceState {
+  std::uint8_t PrintMirror = 0;     // 1: rows go to the printer, not the screen
+  std::int16_t LastPrintedRow = 0;  // row of the last line sent to the printer
+};
+extern AdviceState Advice;
+
+void ShowAdvice(std::string_view name);
+void WriteAdviceLine(std::int16_t row, std::string_view text);
+void AdviceButtonBar();
+void PrintConfirmation();
+// The pass loop of one page: screen pass, button bar, optional print pass.
+void RunAdvicePage(const AdvicePage& page, std::string_view spouse_word);
+
+}  // namespace pastorion

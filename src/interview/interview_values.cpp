@@ -1,0 +1,7 @@
+#include "interview/interview_values.h"
+
+namespace pastorion {
+
+InterviewValues Interview;
+
+}  // namespace pastorion

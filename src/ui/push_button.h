@@ -1,0 +1,42 @@
+// Bevelled push buttons, their sounds and the modal wait over them.
+//
+// The toolkit exists in two copies: the main one, whose chirp ends with a
+// 250 ms pause, and the advice screens' one, without it. Each has its own
+// PressedLook.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace pastorion {
+
+struct Button {
+  std::string_view caption;
+  std::int16_t x;
+  std::int16_t y;
+};
+
+class ButtonToolkit {
+ public:
+  explicit ButtonToolkit(bool chirp_ends_with_pause) : chirp_ends_with_pause_(chirp_ends_with_pause) {}
+
+  bool PressedLook = false;
+
+  void DrawButton(std::string_view caption, std::int16_t x, std::int16_t y) const;
+  bool ButtonHit(std::string_view caption, std::int16_t x, std::int16_t y) const;
+  void ClickChirp() const;
+  void MissBuzz() const;
+  // Waits for a click on one of the buttons (tested in list order) and gives
+  // its index, or nothing when both mouse buttons ended the wait.
+  std::optional<std::size_t> WaitForChoice(std::span<const Button> buttons);
+
+ private:
+  bool chirp_ends_with_pause_;
+};
+
+extern ButtonToolkit MainButtons;
+extern ButtonToolkit AdviceButtons;
+
+}  // namespace pastorion
