@@ -1,0 +1,73 @@
+#include "host/sdl/event_pump.h"
+
+#include <SDL.h>
+
+#include "host/sdl/page_window.h"
+#include "host/sdl/pointer_input.h"
+
+namespace pastorion::sdl {
+namespace {
+
+void TakeWindowEvent(const SDL_WindowEvent& event, PageWindow& window, Pumped& pumped) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      window.FitScale();
+      window.Redraw();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      window.Redraw();
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      pumped.close_requested = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void Take(const SDL_Event& event, PageWindow* window, std::vector<pc::PointerEvent>& events,
+          Pumped& pumped) {
+  pumped.any_event = true;
+  switch (event.type) {
+    case SDL_QUIT:
+      pumped.close_requested = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (window != nullptr && event.window.windowID == window->id()) {
+        TakeWindowEvent(event.window, *window, pumped);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      events.push_back(PointerMotion(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (auto button = PointerButton(event.type == SDL_MOUSEBUTTONDOWN, event.button.button,
+                                      event.button.x, event.button.y)) {
+        events.push_back(*button);
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (window != nullptr && event.key.keysym.sym == SDLK_RETURN &&
+          (event.key.keysym.mod & KMOD_ALT) != 0 && event.key.repeat == 0) {
+        window->ToggleFullscreen();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+Pumped PumpEvents(PageWindow* window, std::vector<pc::PointerEvent>& events, int wait_ms) {
+  Pumped pumped;
+  SDL_Event event;
+  if (wait_ms > 0 && SDL_WaitEventTimeout(&event, wait_ms) == 1) {
+    Take(event, window, events, pumped);
+  }
+  while (SDL_PollEvent(&event) == 1) Take(event, window, events, pumped);
+  return pumped;
+}
+
+}  // namespace pastorion::sdl

@@ -1,0 +1,110 @@
+#include "host/sdl/page_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "host/sdl/frame_painter.h"
+
+namespace pastorion::sdl {
+
+using pc::Frame;
+
+int WholeScaleToFit(int width, int height) {
+  return std::max(1, std::min(width / Frame::kWidth, height / Frame::kHeight));
+}
+
+std::unique_ptr<PageWindow> PageWindow::Open() {
+  SDL_Rect desktop{0, 0, Frame::kWidth, Frame::kHeight};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const int scale = WholeScaleToFit(desktop.w, desktop.h);
+  SDL_Window* window = SDL_CreateWindow("Pastorion", SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, Frame::kWidth * scale,
+                                        Frame::kHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (window == nullptr) return nullptr;
+  // No vsync: presenting must never hold up the program's own clock.
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Texture* texture =
+      renderer == nullptr ? nullptr
+                          : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STREAMING, Frame::kWidth,
+                                              Frame::kHeight);
+  if (texture == nullptr) {
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  // The renderer letterboxes the page and maps mouse events back to it.
+  SDL_RenderSetLogicalSize(renderer, Frame::kWidth, Frame::kHeight);
+  SDL_ShowCursor(SDL_DISABLE);
+  auto page_window = std::unique_ptr<PageWindow>(new PageWindow(window, renderer, texture));
+  page_window->FitScale();
+  return page_window;
+}
+
+PageWindow::PageWindow(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
+    : window_(window), renderer_(renderer), texture_(texture) {}
+
+PageWindow::~PageWindow() {
+  SDL_ShowCursor(SDL_ENABLE);
+  SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+std::uint32_t PageWindow::id() const { return SDL_GetWindowID(window_); }
+
+double PageWindow::refresh_hz() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) {
+    return mode.refresh_rate;
+  }
+  return 60;
+}
+
+void PageWindow::Show(const Frame& frame) {
+  void* pixels = nullptr;
+  int pitch_bytes = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch_bytes) == 0) {
+    PaintFrame(frame, static_cast<std::uint32_t*>(pixels),
+               pitch_bytes / static_cast<int>(sizeof(std::uint32_t)));
+    SDL_UnlockTexture(texture_);
+  }
+  Redraw();
+}
+
+void PageWindow::Redraw() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void PageWindow::FitScale() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // Whole factors keep every pixel the same size; a window smaller than the
+  // page shrinks it instead of cutting it.
+  const bool page_fits = width >= Frame::kWidth && height >= Frame::kHeight;
+  SDL_RenderSetIntegerScale(renderer_, page_fits ? SDL_TRUE : SDL_FALSE);
+}
+
+void PageWindow::ToggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  FitScale();
+}
+
+void PageWindow::WarpPointer(int x, int y) {
+  // The middle of the page pixel, so that the way back lands on it again.
+  int window_x = 0;
+  int window_y = 0;
+  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5F,
+                            static_cast<float>(y) + 0.5F, &window_x, &window_y);
+  SDL_WarpMouseInWindow(window_, window_x, window_y);
+}
+
+}  // namespace pastorion::sdl

@@ -1,0 +1,52 @@
+// The window the page is shown in: titled "Pastorion", the 640 x 480 page
+// scaled by a whole factor, letterboxed, nearest-neighbour; resizable, and
+// full screen on request. The system pointer is hidden over it: the PC draws
+// its own.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "pc/frame.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace pastorion::sdl {
+
+// The largest whole factor by which the page fits into width x height; 1 when
+// even the page itself does not fit.
+int WholeScaleToFit(int width, int height);
+
+class PageWindow {
+ public:
+  // Nothing when no window could be made.
+  static std::unique_ptr<PageWindow> Open();
+  ~PageWindow();
+  PageWindow(const PageWindow&) = delete;
+  PageWindow& operator=(const PageWindow&) = delete;
+
+  std::uint32_t id() const;
+  // The display's refresh rate, or 60 when it is not known.
+  double refresh_hz() const;
+
+  // Paints the frame and presents it.
+  void Show(const pc::Frame& frame);
+  // Presents the last frame again (the window was uncovered or resized).
+  void Redraw();
+  // After a change of the window's size: a whole factor while the page fits.
+  void FitScale();
+  void ToggleFullscreen();
+  // Places the system's pointer over page position (x, y).
+  void WarpPointer(int x, int y);
+
+ private:
+  PageWindow(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_;
+};
+
+}  // namespace pastorion::sdl

@@ -1,0 +1,178 @@
+#include "host/sdl/sdl_host.h"
+
+#include <SDL.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "host/sdl/current_directory.h"
+#include "host/sdl/event_pump.h"
+#include "host/sdl/page_window.h"
+#include "host/sdl/speaker_audio.h"
+#include "host/sdl/terminal_session.h"
+#include "host/sdl/video_probe.h"
+
+namespace pastorion::sdl {
+namespace {
+
+// A waiting screen polls in a loop: after this many polls with nothing to
+// take, each poll sleeps until the next event, or for a few milliseconds.
+constexpr int kIdlePollsBeforeWaiting = 3;
+constexpr int kIdleWait_ms = 5;
+
+bool WriteToStandardOutput(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+TerminalSize StandardOutputSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+    return {};
+  }
+  return {size.ws_col, size.ws_row};
+}
+
+TerminalMirror MirrorForStandardOutput() {
+  if (TerminalSession::StandardOutputIsTerminal()) {
+    return TerminalMirror::ForTerminal(WriteToStandardOutput, StandardOutputSize);
+  }
+  return TerminalMirror::ForPlainText(WriteToStandardOutput);
+}
+
+bool SameLook(const pc::Frame& a, const pc::Frame& b) {
+  if (a.mode() != b.mode() || a.pointer_visible != b.pointer_visible ||
+      (a.pointer_visible && (a.pointer_x != b.pointer_x || a.pointer_y != b.pointer_y))) {
+    return false;
+  }
+  for (int p = 0; p < pc::Frame::kPaletteRegisters; ++p) {
+    if (a.palette_register(p) != b.palette_register(p)) return false;
+  }
+  for (int d = 0; d < pc::Frame::kDacRegisters; ++d) {
+    if (a.dac(d) != b.dac(d)) return false;
+  }
+  return a.pixels() == b.pixels();
+}
+
+}  // namespace
+
+SdlHost::SdlHost() : terminal_(MirrorForStandardOutput()) {
+  // The terminal session restores the terminal on signals; SDL turning them
+  // into quit events would make Ctrl+C in the terminal close the window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+}
+
+SdlHost::~SdlHost() {
+  printer_.Idle();
+  window_.reset();
+  audio_.reset();
+  SDL_Quit();
+}
+
+pc::MachineSetup SdlHost::Setup() {
+  video_ = StartVideo();
+  pc::MachineSetup setup;
+  setup.adapter = video_ ? pc::Adapter::kVgaColour : pc::Adapter::kNone;
+  clock_.Start();
+  audio_ = std::make_unique<SpeakerAudio>(clock_);
+  return setup;
+}
+
+pc::CivilTime SdlHost::Now() { return LocalCivilTime(); }
+
+std::optional<std::vector<std::uint8_t>> SdlHost::ReadFile(const std::string& name,
+                                                           std::size_t max_bytes) {
+  return ReadCurrentDirectoryFile(name, max_bytes);
+}
+
+void SdlHost::WaitUntil(pc::ProgramTime now) {
+  if (waiting_frame_ != nullptr && next_frame_at_ < now) {
+    clock_.SleepUntil(next_frame_at_);
+    ShowFrame(*waiting_frame_);
+  }
+  clock_.SleepUntil(now);
+}
+
+int SdlHost::WaitBudget_ms() const {
+  if (waiting_frame_ == nullptr) return kIdleWait_ms;
+  const pc::ProgramTime until_frame = next_frame_at_ - clock_.Elapsed();
+  return static_cast<int>(std::clamp<pc::ProgramTime>((until_frame + 999) / 1000, 0, kIdleWait_ms));
+}
+
+pc::PollResult SdlHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) {
+  const int wait_ms = idle_polls_ >= kIdlePollsBeforeWaiting ? WaitBudget_ms() : 0;
+  Pumped pumped;
+  if (video_) {
+    pumped = PumpEvents(window_.get(), events, wait_ms);
+  } else if (wait_ms > 0) {
+    clock_.SleepUntil(clock_.Elapsed() + wait_ms * 1000);
+  }
+  idle_polls_ = pumped.any_event ? 0 : idle_polls_ + 1;
+  if (waiting_frame_ != nullptr && clock_.Elapsed() >= next_frame_at_) ShowFrame(*waiting_frame_);
+  // A program that has fallen behind real time (it blocked, or drew for a
+  // while) is brought up to it, so that the two clocks stay together.
+  return {std::max(now, clock_.Elapsed()), pumped.close_requested};
+}
+
+void SdlHost::WarpPointer(int x, int y) {
+  if (window_ != nullptr) window_->WarpPointer(x, y);
+}
+
+bool SdlHost::Present(const pc::Frame& frame) {
+  if (window_ == nullptr) return true;
+  if (shown_.has_value() && SameLook(frame, *shown_)) {
+    waiting_frame_ = nullptr;
+    return true;
+  }
+  if (clock_.Elapsed() >= next_frame_at_) {
+    ShowFrame(frame);
+    return true;
+  }
+  waiting_frame_ = &frame;
+  return false;
+}
+
+void SdlHost::ShowFrame(const pc::Frame& frame) {
+  window_->Show(frame);
+  shown_ = frame;
+  waiting_frame_ = nullptr;
+  next_frame_at_ = clock_.Elapsed() + frame_interval_;
+}
+
+void SdlHost::GraphicsMode(bool on) {
+  waiting_frame_ = nullptr;
+  shown_.reset();
+  next_frame_at_ = 0;
+  if (!on) {
+    // Text screens are seen in the terminal.
+    window_.reset();
+    return;
+  }
+  if (!video_ || window_ != nullptr) return;
+  window_ = PageWindow::Open();
+  if (window_ != nullptr) {
+    frame_interval_ = static_cast<pc::ProgramTime>(1e6 / window_->refresh_hz());
+  }
+}
+
+void SdlHost::Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) {
+  terminal_.Apply(op, screen);
+}
+
+void SdlHost::Speaker(pc::ProgramTime at, double freq_hz) {
+  if (audio_ != nullptr) audio_->Change(at, freq_hz);
+}
+
+pc::PrinterStatus SdlHost::PrinterWrite(const std::string& bytes) { return printer_.Write(bytes); }
+
+void SdlHost::PrinterIdle() { printer_.Idle(); }
+
+}  // namespace pastorion::sdl

@@ -1,0 +1,61 @@
+// The desktop host: the page in an SDL window, the pointer from SDL's mouse,
+// the speaker through SDL's audio, the printer through CUPS, the text screen
+// on standard output, and the program's clock held against the real one.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "host/sdl/cups_printer.h"
+#include "host/sdl/program_clock.h"
+#include "host/sdl/terminal_mirror.h"
+#include "pc/frame.h"
+#include "pc/host.h"
+
+namespace pastorion::sdl {
+
+class PageWindow;
+class SpeakerAudio;
+
+class SdlHost final : public pc::Host {
+ public:
+  SdlHost();
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  pc::MachineSetup Setup() override;
+  pc::CivilTime Now() override;
+  std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
+                                                    std::size_t max_bytes) override;
+  void WaitUntil(pc::ProgramTime now) override;
+  pc::PollResult Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) override;
+  void WarpPointer(int x, int y) override;
+  bool Present(const pc::Frame& frame) override;
+  void GraphicsMode(bool on) override;
+  void Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) override;
+  void Speaker(pc::ProgramTime at, double freq_hz) override;
+  pc::PrinterStatus PrinterWrite(const std::string& bytes) override;
+  void PrinterIdle() override;
+
+ private:
+  void ShowFrame(const pc::Frame& frame);
+  int WaitBudget_ms() const;
+
+  ProgramClock clock_;
+  bool video_ = false;
+  std::unique_ptr<PageWindow> window_;
+  std::unique_ptr<SpeakerAudio> audio_;
+  CupsPrinter printer_;
+  TerminalMirror terminal_;
+  int idle_polls_ = 0;
+
+  // The page goes out at most once a frame; one offered too soon waits here
+  // for its turn, and what was shown last is kept to know when nothing changed.
+  pc::ProgramTime frame_interval_ = 0;
+  pc::ProgramTime next_frame_at_ = 0;
+  const pc::Frame* waiting_frame_ = nullptr;
+  std::optional<pc::Frame> shown_;
+};
+
+}  // namespace pastorion::sdl

@@ -1,0 +1,49 @@
+// The speaker through SDL's audio output: the program's changes are handed to
+// the audio thread, which renders them a little behind real time, measured
+// from the same base as the program's clock.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "host/sdl/program_clock.h"
+#include "host/sdl/speaker_stream.h"
+#include "pc/host.h"
+
+namespace pastorion::sdl {
+
+class SpeakerAudio {
+ public:
+  // Opens the default output device; without one the speaker stays silent
+  // and the run goes on.
+  explicit SpeakerAudio(const ProgramClock& clock);
+  ~SpeakerAudio();
+  SpeakerAudio(const SpeakerAudio&) = delete;
+  SpeakerAudio& operator=(const SpeakerAudio&) = delete;
+
+  bool open() const { return device_ != 0; }
+  int sample_rate() const { return sample_rate_; }
+  // From a change's program time to its sound leaving the device, roughly.
+  double latency_ms() const;
+
+  void Change(pc::ProgramTime at, double freq_hz);
+
+ private:
+  static void Callback(void* self, std::uint8_t* stream, int length);
+  void Fill(float* out, int count);
+
+  const ProgramClock& clock_;
+  std::uint32_t device_ = 0;
+  int sample_rate_ = 0;
+  int buffer_samples_ = 0;
+  double lag_samples_ = 0;
+  std::optional<SpeakerStream> stream_;
+
+  std::mutex mutex_;
+  std::vector<StampedChange> arrived_;  // guarded by mutex_
+  std::vector<StampedChange> taken_;    // the audio thread's own
+};
+
+}  // namespace pastorion::sdl

@@ -1,0 +1,105 @@
+#include "host/sdl/terminal_mirror.h"
+
+#include <algorithm>
+#include <array>
+
+#include "host/sdl/cp437.h"
+
+namespace pastorion::sdl {
+namespace {
+
+// The PC numbers its colours blue = 1, green = 2, red = 4; ANSI numbers them
+// red = 1, green = 2, blue = 4.
+constexpr std::array<int, 8> kAnsiColour = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void AppendPosition(int column, int row, std::string& out) {
+  out += "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
+}
+
+}  // namespace
+
+std::string AttributeSgr(std::uint8_t attribute) {
+  const int foreground = attribute & 0x0F;
+  const int background = (attribute >> 4) & 0x07;
+  std::string sgr = "\x1b[0;";
+  if ((attribute & 0x80) != 0) sgr += "5;";
+  sgr += std::to_string((foreground < 8 ? 30 : 90) + kAnsiColour[foreground & 7]);
+  sgr += ';';
+  sgr += std::to_string(40 + kAnsiColour[background]);
+  sgr += 'm';
+  return sgr;
+}
+
+TerminalMirror::TerminalMirror(Output output, SizeQuery size, bool ansi)
+    : output_(std::move(output)), size_(std::move(size)), ansi_(ansi) {}
+
+TerminalMirror TerminalMirror::ForTerminal(Output output, SizeQuery size) {
+  return TerminalMirror(std::move(output), std::move(size), true);
+}
+
+TerminalMirror TerminalMirror::ForPlainText(Output output) {
+  return TerminalMirror(std::move(output), nullptr, false);
+}
+
+bool TerminalMirror::Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen) {
+  std::string out;
+  if (!ansi_) {
+    if (op.kind == pc::ConsoleOp::Kind::kWrite) AppendCp437AsUtf8(op.text, out);
+    if (op.kind == pc::ConsoleOp::Kind::kLineEnd) out += '\n';
+    return out.empty() || output_(out);
+  }
+  const TerminalSize size = size_();
+  const auto cells = static_cast<std::size_t>(screen.columns() * screen.rows());
+  // The terminal's old contents are not the PC's: the mirror starts on a
+  // cleared terminal, and so does every clear or mode change.
+  if (!started_ || op.kind == pc::ConsoleOp::Kind::kClear ||
+      op.kind == pc::ConsoleOp::Kind::kModeSet || shown_.size() != cells) {
+    started_ = true;
+    out += "\x1b[0m\x1b[2J";
+    attribute_ = -1;
+    shown_.assign(cells, pc::TextCell{});
+    known_.assign(cells, false);
+  }
+  AppendChangedCells(screen, size, out);
+  AppendCursor(screen, size, out);
+  return output_(out);
+}
+
+void TerminalMirror::AppendChangedCells(const pc::TextScreen& screen, TerminalSize size,
+                                        std::string& out) {
+  const int rows = std::min(screen.rows(), size.rows);
+  const int columns = std::min(screen.columns(), size.columns);
+  for (int row = 1; row <= rows; ++row) {
+    int next_column = 0;  // where the terminal's cursor stands after the last cell sent
+    for (int column = 1; column <= columns; ++column) {
+      const auto index = static_cast<std::size_t>((row - 1) * screen.columns() + (column - 1));
+      const pc::TextCell& cell = screen.Cell(column, row);
+      if (known_[index] && shown_[index] == cell) continue;
+      if (column != next_column) AppendPosition(column, row, out);
+      if (cell.attribute != attribute_) {
+        out += AttributeSgr(cell.attribute);
+        attribute_ = cell.attribute;
+      }
+      AppendCp437AsUtf8(std::string_view(reinterpret_cast<const char*>(&cell.character), 1), out);
+      next_column = column + 1;
+      shown_[index] = cell;
+      known_[index] = true;
+    }
+  }
+}
+
+void TerminalMirror::AppendCursor(const pc::TextScreen& screen, TerminalSize size,
+                                  std::string& out) {
+  // Past the last column the cursor waits to wrap; it shows on that column.
+  const int column = std::min({screen.cursor_column(), screen.columns(), size.columns});
+  const int row = std::min(screen.cursor_row(), size.rows);
+  AppendPosition(column, row, out);
+  // A start line below the end line hides the cursor, as on the VGA.
+  const int visible = screen.cursor_start_line() <= screen.cursor_end_line() ? 1 : 0;
+  if (visible != cursor_visible_) {
+    out += visible != 0 ? "\x1b[?25h" : "\x1b[?25l";
+    cursor_visible_ = visible;
+  }
+}
+
+}  // namespace pastorion::sdl

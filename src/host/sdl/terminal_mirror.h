@@ -1,0 +1,53 @@
+// The text screen followed on standard output: mirrored cell by cell with
+// ANSI sequences on a terminal, or as the plain text written, in order, on
+// anything else (a pipe, a file).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pc/host.h"
+#include "pc/text_screen.h"
+
+namespace pastorion::sdl {
+
+struct TerminalSize {
+  int columns = 80;
+  int rows = 25;
+};
+
+class TerminalMirror {
+ public:
+  // Writes all of its bytes, or says it could not.
+  using Output = std::function<bool(std::string_view)>;
+  using SizeQuery = std::function<TerminalSize()>;
+
+  // Mirrors onto a terminal; cells beyond the terminal's size are left out.
+  static TerminalMirror ForTerminal(Output output, SizeQuery size);
+  static TerminalMirror ForPlainText(Output output);
+
+  // Follows one change of the console; false when the output failed.
+  bool Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen);
+
+ private:
+  TerminalMirror(Output output, SizeQuery size, bool ansi);
+  void AppendChangedCells(const pc::TextScreen& screen, TerminalSize size, std::string& out);
+  void AppendCursor(const pc::TextScreen& screen, TerminalSize size, std::string& out);
+
+  Output output_;
+  SizeQuery size_;
+  bool ansi_;
+  bool started_ = false;
+  // What the terminal shows, as far as we know; unknown cells are sent again.
+  std::vector<pc::TextCell> shown_;
+  std::vector<bool> known_;
+  int attribute_ = -1;  // the SGR state sent last; -1 unknown
+  int cursor_visible_ = -1;
+};
+
+// The SGR sequence for a PC text attribute: foreground, background, blink.
+std::string AttributeSgr(std::uint8_t attribute);
+
+}  // namespace pastorion::sdl

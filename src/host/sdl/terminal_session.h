@@ -1,0 +1,20 @@
+// The user's terminal, lent to the program for one run. While the run lasts
+// typed keys are not echoed over the mirrored screen; on every way out (a
+// return, exit(), a signal that ends the process, a crash that can be caught)
+// the terminal gets its attributes reset, its cursor shown and its settings
+// back.
+#pragma once
+
+namespace pastorion::sdl {
+
+class TerminalSession {
+ public:
+  TerminalSession();
+  ~TerminalSession();
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  static bool StandardOutputIsTerminal();
+};
+
+}  // namespace pastorion::sdl

@@ -1,0 +1,50 @@
+#include "host/sdl/video_probe.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace pastorion::sdl {
+namespace {
+
+constexpr std::array<std::string_view, 3> kNowhereDrivers = {"offscreen", "dummy", "evdev"};
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool Named(std::string_view driver, std::string_view requested) {
+  while (!requested.empty()) {
+    const std::size_t comma = requested.find(',');
+    if (SameName(driver, requested.substr(0, comma))) return true;
+    if (comma == std::string_view::npos) break;
+    requested.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsRealDisplay(std::string_view driver, std::string_view requested) {
+  const bool nowhere = std::any_of(kNowhereDrivers.begin(), kNowhereDrivers.end(),
+                                   [&](std::string_view name) { return SameName(driver, name); });
+  return !nowhere || Named(driver, requested);
+}
+
+bool StartVideo() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver != nullptr && IsRealDisplay(driver, requested != nullptr ? requested : "")) {
+    return true;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return false;
+}
+
+}  // namespace pastorion::sdl
