@@ -55,8 +55,15 @@ char32_t Cp437ToUnicode(unsigned char byte) {
   return kHigh[byte - 0x80];
 }
 
-void AppendCp437AsUtf8(std::string_view text, std::string& out) {
-  for (const char c : text) AppendUtf8(Cp437ToUnicode(static_cast<unsigned char>(c)), out);
+void AppendCp437GlyphsAsUtf8(std::string_view glyphs, std::string& out) {
+  for (const char c : glyphs) AppendUtf8(Cp437ToUnicode(static_cast<unsigned char>(c)), out);
+}
+
+void AppendCp437TextAsUtf8(std::string_view text, std::string& out) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    AppendUtf8(byte < 0x80 ? byte : Cp437ToUnicode(byte), out);
+  }
 }
 
 }  // namespace pastorion::sdl

@@ -10,7 +10,12 @@ namespace pastorion::sdl {
 // Unicode code point (the control range shows its glyphs; 0 is a blank).
 char32_t Cp437ToUnicode(unsigned char byte);
 
-// Appends the UTF-8 form of `text`, byte for byte.
-void AppendCp437AsUtf8(std::string_view text, std::string& out);
+// Appends the UTF-8 form of characters shown on the screen, byte for byte,
+// the control range as its glyphs.
+void AppendCp437GlyphsAsUtf8(std::string_view glyphs, std::string& out);
+
+// Appends the UTF-8 form of text sent to a device: controls (line ends, form
+// feeds) stay what they are.
+void AppendCp437TextAsUtf8(std::string_view text, std::string& out);
 
 }  // namespace pastorion::sdl

@@ -25,6 +25,17 @@ bool OptionIs(const cups_dest_t& dest, const char* name, const char* value) {
   return option != nullptr && std::strcmp(option, value) == 0;
 }
 
+// A queue of the user's own server (it has a device) is reached through that
+// server, as lp reaches it; a printer found on the network, directly.
+http_t* Connect(cups_dest_t& dest) {
+  if (cupsGetOption("device-uri", dest.num_options, dest.options) != nullptr) {
+    return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                        kConnectTimeout_ms, nullptr);
+  }
+  return cupsConnectDest(&dest, CUPS_DEST_FLAGS_NONE, kConnectTimeout_ms, nullptr, nullptr, 0,
+                         nullptr, nullptr);
+}
+
 }  // namespace
 
 struct CupsPrinter::Job {
@@ -67,7 +78,7 @@ pc::PrinterStatus CupsPrinter::Write(const std::string& bytes) {
     if (opened != pc::PrinterStatus::kOk) return opened;
   }
   std::string text;
-  AppendCp437AsUtf8(bytes, text);
+  AppendCp437TextAsUtf8(bytes, text);
   if (cupsWriteRequestData(job_->http, text.data(), text.size()) != HTTP_STATUS_CONTINUE) {
     cupsCancelDestJob(job_->http, job_->dest, job_->id);
     job_.reset();
@@ -86,8 +97,7 @@ pc::PrinterStatus CupsPrinter::OpenJob() {
       OptionIs(*job->dest, "printer-state", "5")) {  // stopped
     return pc::PrinterStatus::kNotReady;
   }
-  job->http = cupsConnectDest(job->dest, CUPS_DEST_FLAGS_NONE, kConnectTimeout_ms, nullptr,
-                              nullptr, 0, nullptr, nullptr);
+  job->http = Connect(*job->dest);
   if (job->http == nullptr) return pc::PrinterStatus::kNotReady;
   job->info = cupsCopyDestInfo(job->http, job->dest);
   if (job->info == nullptr ||

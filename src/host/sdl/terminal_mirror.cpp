@@ -44,7 +44,7 @@ TerminalMirror TerminalMirror::ForPlainText(Output output) {
 bool TerminalMirror::Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen) {
   std::string out;
   if (!ansi_) {
-    if (op.kind == pc::ConsoleOp::Kind::kWrite) AppendCp437AsUtf8(op.text, out);
+    if (op.kind == pc::ConsoleOp::Kind::kWrite) AppendCp437TextAsUtf8(op.text, out);
     if (op.kind == pc::ConsoleOp::Kind::kLineEnd) out += '\n';
     return out.empty() || output_(out);
   }
@@ -80,7 +80,7 @@ void TerminalMirror::AppendChangedCells(const pc::TextScreen& screen, TerminalSi
         out += AttributeSgr(cell.attribute);
         attribute_ = cell.attribute;
       }
-      AppendCp437AsUtf8(std::string_view(reinterpret_cast<const char*>(&cell.character), 1), out);
+      AppendCp437GlyphsAsUtf8(std::string_view(reinterpret_cast<const char*>(&cell.character), 1), out);
       next_column = column + 1;
       shown_[index] = cell;
       known_[index] = true;

@@ -1,0 +1,164 @@
+#include "host/sdl/cups_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "sdl_private_cupsd.h"
+
+namespace pastorion::sdl {
+namespace {
+
+using pc::PrinterStatus;
+using testing::PrivateCupsd;
+
+struct IppCase {
+  int ipp_status;
+  PrinterStatus expected;
+};
+
+class RefusedJob : public ::testing::TestWithParam<IppCase> {};
+
+TEST_P(RefusedJob, StandsForTheFailureOfTheWrite) {
+  EXPECT_EQ(StatusOfRefusedJob(GetParam().ipp_status), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IppStatus, RefusedJob,
+    ::testing::Values(IppCase{0x0000, PrinterStatus::kOk},              // successful-ok
+                      IppCase{0x0001, PrinterStatus::kOk},              // ...-ignored-or-substituted
+                      IppCase{0x0502, PrinterStatus::kNotReady},        // service-unavailable
+                      IppCase{0x0406, PrinterStatus::kNotReady},        // not-found
+                      IppCase{0x0407, PrinterStatus::kNotReady},        // gone
+                      IppCase{0x0506, PrinterStatus::kNotReady},        // not-accepting-jobs
+                      IppCase{0x050A, PrinterStatus::kNotReady},        // printer-is-deactivated
+                      IppCase{0x0401, PrinterStatus::kGeneralFailure},  // forbidden
+                      IppCase{0x0403, PrinterStatus::kGeneralFailure},  // not-authorized
+                      IppCase{0x040A, PrinterStatus::kGeneralFailure},  // document-format-not-supported
+                      IppCase{0x0500, PrinterStatus::kGeneralFailure},  // internal-error
+                      IppCase{0x1000, PrinterStatus::kGeneralFailure}));  // authentication-canceled
+
+// libcups keeps its server and settings per thread, read when first used:
+// each print session runs in a thread of its own, after the test has set the
+// environment up.
+void InFreshThread(const std::function<void()>& session) { std::thread(session).join(); }
+
+class LivePrinter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!cupsd_.running()) GTEST_SKIP() << "cupsd could not be started here";
+  }
+
+  PrivateCupsd cupsd_;
+};
+
+TEST_F(LivePrinter, APrintPassIsOneJobOfItsLinesAsUtf8Text) {
+  ASSERT_TRUE(cupsd_.AddQueue("desk"));
+  ASSERT_TRUE(PrivateCupsd::Run({"lpadmin", "-d", "desk"}));
+  InFreshThread([] {
+    CupsPrinter printer;
+    EXPECT_EQ(printer.Write("Line one\r\n"), PrinterStatus::kOk);
+    EXPECT_EQ(printer.Write("\xC9\xCD\xBB caf\x82\r\n"), PrinterStatus::kOk);
+    printer.Idle();
+  });
+  const std::string expected = "Line one\r\n\u2554\u2550\u2557 caf\u00E9\r\n";
+  EXPECT_EQ(cupsd_.Printed("desk", expected.size()), expected);
+  EXPECT_EQ(cupsd_.JobsCreated(), 1);
+  // The next pass is a job of its own.
+  InFreshThread([] {
+    CupsPrinter printer;
+    EXPECT_EQ(printer.Write("Again\r\n"), PrinterStatus::kOk);
+    printer.Idle();
+  });
+  EXPECT_EQ(cupsd_.Printed("desk", 7), "Again\r\n");
+  EXPECT_EQ(cupsd_.JobsCreated(), 2);
+}
+
+TEST_F(LivePrinter, PrinterVariableChoosesTheDestination) {
+  ASSERT_TRUE(cupsd_.AddQueue("desk"));
+  ASSERT_TRUE(cupsd_.AddQueue("hall"));
+  ASSERT_TRUE(PrivateCupsd::Run({"lpadmin", "-d", "desk"}));
+  setenv("PRINTER", "hall", 1);
+  InFreshThread([] {
+    CupsPrinter printer;
+    EXPECT_EQ(printer.Write("To the hall\r\n"), PrinterStatus::kOk);
+  });  // finished when the printer goes away
+  EXPECT_EQ(cupsd_.Printed("hall", 13), "To the hall\r\n");
+}
+
+struct NotReadyCase {
+  const char* name;
+  std::function<void(PrivateCupsd&)> arrange;
+};
+
+class PrinterNotReady : public ::testing::TestWithParam<NotReadyCase> {};
+
+TEST_P(PrinterNotReady, FailsTheFirstWriteAndMakesNoJob) {
+  PrivateCupsd cupsd;
+  if (!cupsd.running()) GTEST_SKIP() << "cupsd could not be started here";
+  ASSERT_TRUE(cupsd.AddQueue("desk"));
+  GetParam().arrange(cupsd);
+  InFreshThread([] {
+    CupsPrinter printer;
+    EXPECT_EQ(printer.Write("Line one\r\n"), PrinterStatus::kNotReady);
+  });
+  EXPECT_EQ(cupsd.JobsCreated(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PrinterNotReady,
+    ::testing::Values(
+        NotReadyCase{"NoServer",
+                     [](PrivateCupsd& cupsd) {
+                       setenv("PRINTER", "desk", 1);
+                       cupsd.Kill();
+                     }},
+        NotReadyCase{"NoDefaultDestination", [](PrivateCupsd&) {}},
+        NotReadyCase{"NoSuchDestination", [](PrivateCupsd&) { setenv("PRINTER", "attic", 1); }},
+        NotReadyCase{"RejectingJobs",
+                     [](PrivateCupsd&) {
+                       setenv("PRINTER", "desk", 1);
+                       ASSERT_TRUE(PrivateCupsd::Run({"cupsreject", "desk"}));
+                     }},
+        NotReadyCase{"Stopped",
+                     [](PrivateCupsd&) {
+                       setenv("PRINTER", "desk", 1);
+                       ASSERT_TRUE(PrivateCupsd::Run({"cupsdisable", "desk"}));
+                     }}),
+    [](const ::testing::TestParamInfo<NotReadyCase>& info) { return info.param.name; });
+
+TEST_F(LivePrinter, AQueueThatRefusesTheUserIsAGeneralFailure) {
+  ASSERT_TRUE(cupsd_.AddQueue("desk"));
+  const passwd* user = getpwuid(geteuid());
+  ASSERT_NE(user, nullptr);
+  ASSERT_TRUE(PrivateCupsd::Run({"lpadmin", "-p", "desk", "-u", std::string("deny:") + user->pw_name}));
+  setenv("PRINTER", "desk", 1);
+  InFreshThread([] {
+    CupsPrinter printer;
+    EXPECT_EQ(printer.Write("Line one\r\n"), PrinterStatus::kGeneralFailure);
+  });
+}
+
+TEST_F(LivePrinter, AServerLostWhileSendingIsAWriteFault) {
+  ASSERT_TRUE(cupsd_.AddQueue("desk"));
+  setenv("PRINTER", "desk", 1);
+  InFreshThread([this] {
+    CupsPrinter printer;
+    ASSERT_EQ(printer.Write("Line one\r\n"), PrinterStatus::kOk);
+    cupsd_.Kill();
+    // Lines go into libcups's buffer until it has to send them.
+    const std::string line(200, 'x');
+    PrinterStatus status = PrinterStatus::kOk;
+    for (int i = 0; i < 10000 && status == PrinterStatus::kOk; ++i) status = printer.Write(line);
+    EXPECT_EQ(status, PrinterStatus::kWriteFault);
+  });
+}
+
+}  // namespace
+}  // namespace pastorion::sdl
