@@ -12,10 +12,6 @@ namespace {
 // red = 1, green = 2, blue = 4.
 constexpr std::array<int, 8> kAnsiColour = {0, 4, 2, 6, 1, 5, 3, 7};
 
-void AppendPosition(int column, int row, std::string& out) {
-  out += "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
-}
-
 }  // namespace
 
 std::string AttributeSgr(std::uint8_t attribute) {
@@ -57,6 +53,7 @@ bool TerminalMirror::Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen
     started_ = true;
     out += "\x1b[0m\x1b[2J";
     attribute_ = -1;
+    at_column_ = 0;
     shown_.assign(cells, pc::TextCell{});
     known_.assign(cells, false);
   }
@@ -70,22 +67,29 @@ void TerminalMirror::AppendChangedCells(const pc::TextScreen& screen, TerminalSi
   const int rows = std::min(screen.rows(), size.rows);
   const int columns = std::min(screen.columns(), size.columns);
   for (int row = 1; row <= rows; ++row) {
-    int next_column = 0;  // where the terminal's cursor stands after the last cell sent
     for (int column = 1; column <= columns; ++column) {
       const auto index = static_cast<std::size_t>((row - 1) * screen.columns() + (column - 1));
       const pc::TextCell& cell = screen.Cell(column, row);
       if (known_[index] && shown_[index] == cell) continue;
-      if (column != next_column) AppendPosition(column, row, out);
+      AppendMove(column, row, out);
       if (cell.attribute != attribute_) {
         out += AttributeSgr(cell.attribute);
         attribute_ = cell.attribute;
       }
       AppendCp437GlyphsAsUtf8(std::string_view(reinterpret_cast<const char*>(&cell.character), 1), out);
-      next_column = column + 1;
+      // Past the last column the terminal waits to wrap: no known position.
+      at_column_ = column < size.columns ? column + 1 : 0;
       shown_[index] = cell;
       known_[index] = true;
     }
   }
+}
+
+void TerminalMirror::AppendMove(int column, int row, std::string& out) {
+  if (column == at_column_ && row == at_row_) return;
+  out += "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
+  at_column_ = column;
+  at_row_ = row;
 }
 
 void TerminalMirror::AppendCursor(const pc::TextScreen& screen, TerminalSize size,
@@ -93,7 +97,7 @@ void TerminalMirror::AppendCursor(const pc::TextScreen& screen, TerminalSize siz
   // Past the last column the cursor waits to wrap; it shows on that column.
   const int column = std::min({screen.cursor_column(), screen.columns(), size.columns});
   const int row = std::min(screen.cursor_row(), size.rows);
-  AppendPosition(column, row, out);
+  AppendMove(column, row, out);
   // A start line below the end line hides the cursor, as on the VGA.
   const int visible = screen.cursor_start_line() <= screen.cursor_end_line() ? 1 : 0;
   if (visible != cursor_visible_) {

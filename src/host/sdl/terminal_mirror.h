@@ -35,6 +35,7 @@ class TerminalMirror {
   TerminalMirror(Output output, SizeQuery size, bool ansi);
   void AppendChangedCells(const pc::TextScreen& screen, TerminalSize size, std::string& out);
   void AppendCursor(const pc::TextScreen& screen, TerminalSize size, std::string& out);
+  void AppendMove(int column, int row, std::string& out);
 
   Output output_;
   SizeQuery size_;
@@ -44,6 +45,9 @@ class TerminalMirror {
   std::vector<pc::TextCell> shown_;
   std::vector<bool> known_;
   int attribute_ = -1;  // the SGR state sent last; -1 unknown
+  // Where the terminal's cursor stands; 0 unknown.
+  int at_column_ = 0;
+  int at_row_ = 0;
   int cursor_visible_ = -1;
 };
 

@@ -1,0 +1,95 @@
+// The desktop host's choices about the window, the pointer and the display.
+#include <gtest/gtest.h>
+
+#include "host/sdl/page_window.h"
+#include "host/sdl/pointer_input.h"
+#include "host/sdl/video_probe.h"
+
+namespace pastorion::sdl {
+namespace {
+
+using Kind = pc::PointerEvent::Kind;
+
+struct ScaleCase {
+  int width, height, scale;
+};
+
+class WindowScale : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(WindowScale, IsTheLargestWholeFactorThatFits) {
+  EXPECT_EQ(WholeScaleToFit(GetParam().width, GetParam().height), GetParam().scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, WindowScale,
+                         ::testing::Values(ScaleCase{640, 480, 1}, ScaleCase{1024, 768, 1},
+                                           ScaleCase{1280, 960, 2}, ScaleCase{1279, 960, 1},
+                                           ScaleCase{1920, 1040, 2}, ScaleCase{2560, 1400, 2},
+                                           ScaleCase{2560, 1440, 3}, ScaleCase{3840, 2100, 4},
+                                           ScaleCase{320, 200, 1}));
+
+struct PointerCase {
+  int x, y;        // as SDL's renderer mapped them onto the page
+  int page_x, page_y;
+};
+
+class PointerOnThePage : public ::testing::TestWithParam<PointerCase> {};
+
+TEST_P(PointerOnThePage, IsClippedWhenADragLeavesTheWindow) {
+  const PointerCase c = GetParam();
+  const pc::PointerEvent motion = PointerMotion(c.x, c.y);
+  EXPECT_EQ(motion.kind, Kind::kMotion);
+  EXPECT_EQ(motion.x, c.page_x);
+  EXPECT_EQ(motion.y, c.page_y);
+  const auto press = PointerButton(true, 1, c.x, c.y);
+  ASSERT_TRUE(press.has_value());
+  EXPECT_EQ(press->x, c.page_x);
+  EXPECT_EQ(press->y, c.page_y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, PointerOnThePage,
+                         ::testing::Values(PointerCase{530, 397, 530, 397},
+                                           PointerCase{0, 0, 0, 0},
+                                           PointerCase{639, 479, 639, 479},
+                                           PointerCase{700, 500, 639, 479},
+                                           PointerCase{-40, 200, 0, 200},
+                                           PointerCase{320, -3, 320, 0}));
+
+TEST(PointerButtons, AreTheLeftAndTheRightOnly) {
+  const auto left_down = PointerButton(true, 1, 10, 20);  // SDL_BUTTON_LEFT
+  ASSERT_TRUE(left_down.has_value());
+  EXPECT_EQ(left_down->kind, Kind::kButtonDown);
+  EXPECT_EQ(left_down->button, 1);
+  const auto right_up = PointerButton(false, 3, 10, 20);  // SDL_BUTTON_RIGHT
+  ASSERT_TRUE(right_up.has_value());
+  EXPECT_EQ(right_up->kind, Kind::kButtonUp);
+  EXPECT_EQ(right_up->button, 2);
+  EXPECT_FALSE(PointerButton(true, 2, 10, 20).has_value());  // the middle one
+  EXPECT_FALSE(PointerButton(true, 4, 10, 20).has_value());
+}
+
+struct DriverCase {
+  const char* driver;
+  const char* requested;
+  bool real;
+};
+
+class DisplayDriver : public ::testing::TestWithParam<DriverCase> {};
+
+TEST_P(DisplayDriver, CountsAsADisplayUnlessItDrawsNowhereUnasked) {
+  EXPECT_EQ(IsRealDisplay(GetParam().driver, GetParam().requested), GetParam().real);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, DisplayDriver,
+                         ::testing::Values(DriverCase{"x11", "", true},
+                                           DriverCase{"wayland", "", true},
+                                           DriverCase{"KMSDRM", "", true},
+                                           DriverCase{"offscreen", "", false},
+                                           DriverCase{"dummy", "", false},
+                                           DriverCase{"evdev", "", false},
+                                           DriverCase{"offscreen", "offscreen", true},
+                                           DriverCase{"dummy", "x11,Dummy", true},
+                                           DriverCase{"dummy", "x11", false},
+                                           DriverCase{"offscreen", "dummy", false}));
+
+}  // namespace
+}  // namespace pastorion::sdl
