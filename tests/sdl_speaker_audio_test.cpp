@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "host/sdl/band_limited_square.h"
+#include "host/sdl/program_clock.h"
+#include "host/sdl/speaker_audio.h"
+#include "host/sdl/speaker_stream.h"
+#include "sdl_sound_measure.h"
+
+namespace pastorion::sdl {
+namespace {
+
+using testing::SoundSpan;
+
+constexpr int kRate = 48000;
+constexpr int kBlock = 240;
+constexpr double kHalfHeight = BandLimitedSquare::kAmplitude / 2;
+
+// Renders a stream block by block, with real time `lead` samples ahead of
+// the stream's position, and keeps every sample by its position.
+class Listener {
+ public:
+  explicit Listener(std::size_t length) : sound_(length) {}
+
+  void Block(double due, const std::vector<StampedChange>& arrived) {
+    const auto at = static_cast<std::size_t>(stream_.position());
+    stream_.Render(due, arrived, sound_.data() + at, kBlock);
+  }
+  const std::vector<float>& sound() const { return sound_; }
+  std::int64_t position() const { return stream_.position(); }
+
+ private:
+  SpeakerStream stream_{kRate};
+  std::vector<float> sound_;
+};
+
+std::vector<float> Slice(const std::vector<float>& sound, std::size_t from, std::size_t to) {
+  return {sound.begin() + static_cast<std::ptrdiff_t>(from),
+          sound.begin() + static_cast<std::ptrdiff_t>(to)};
+}
+
+TEST(SpeakerStream, PlaysChangesThatArriveInTimeAtTheirProgramTime) {
+  Listener listener(kBlock * 8);
+  listener.Block(0, {{10'000, 1000}, {11'000, 0}});  // 10 ms is sample 480
+  for (int block = 1; block < 8; ++block) listener.Block(block * kBlock, {});
+  const auto span = SoundSpan(listener.sound(), kHalfHeight);
+  ASSERT_TRUE(span.has_value());
+  EXPECT_NEAR(span->start, 480, 0.25);
+  EXPECT_NEAR(span->length(), 48, 0.25);
+}
+
+TEST(SpeakerStream, PushesLateChangesOnTogetherAndLinesUpAgainInSilence) {
+  Listener listener(kBlock * 40);
+  for (int block = 0; block < 10; ++block) listener.Block(block * kBlock, {});
+  ASSERT_EQ(listener.position(), 10 * kBlock);
+  // A tone of 1 ms whose time (10 ms, sample 480) has long gone by.
+  listener.Block(10 * kBlock, {{10'000, 1000}, {11'000, 0}});
+  for (int block = 11; block < 18; ++block) listener.Block(block * kBlock, {});
+  // Then one in time again, at 100 ms: sample 4800.
+  listener.Block(18 * kBlock, {{100'000, 2000}, {101'000, 0}});
+  for (int block = 19; block < 40; ++block) listener.Block(block * kBlock, {});
+
+  const auto late = SoundSpan(Slice(listener.sound(), 0, 18 * kBlock), kHalfHeight);
+  ASSERT_TRUE(late.has_value());
+  EXPECT_NEAR(late->start, 10 * kBlock + BandLimitedSquare::kHalfWidth, 0.25);
+  EXPECT_NEAR(late->length(), 48, 0.25);
+  const auto on_time = SoundSpan(Slice(listener.sound(), 18 * kBlock, 40 * kBlock), kHalfHeight);
+  ASSERT_TRUE(on_time.has_value());
+  EXPECT_NEAR(on_time->start + 18 * kBlock, 4800, 0.25);
+  EXPECT_NEAR(on_time->length(), 48, 0.25);
+}
+
+class SpeakerDevice : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+  }
+};
+
+TEST_F(SpeakerDevice, RecordsTheChirpToTheSampleThroughSdlsDiskDriver) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("pastorion-audio-" + std::to_string(getpid()) + ".raw");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  ProgramClock clock;
+  clock.Start();
+  int rate = 0;
+  {
+    SpeakerAudio audio(clock);
+    ASSERT_TRUE(audio.open());
+    rate = audio.sample_rate();
+    EXPECT_LT(audio.latency_ms(), 30);
+    // 100 x (1 ms at 1000 Hz, 1 ms off, 1 ms at 2000 Hz), handed over ahead
+    // of time so that nothing depends on how busy this machine is.
+    for (int round = 0; round < 100; ++round) {
+      const pc::ProgramTime t = 100'000 + round * 3'000;
+      audio.Change(t, 1000);
+      audio.Change(t + 1'000, 0);
+      audio.Change(t + 2'000, 2000);
+    }
+    audio.Change(400'000, 0);
+    clock.SleepUntil(500'000);
+  }
+  std::ifstream raw(file, std::ios::binary);
+  std::vector<float> sound;
+  for (float sample = 0; raw.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+    sound.push_back(sample);
+  }
+  std::filesystem::remove(file);
+  const auto span = SoundSpan(sound, kHalfHeight);
+  ASSERT_TRUE(span.has_value());
+  EXPECT_NEAR(span->length(), 0.300 * rate, 0.25);
+}
+
+TEST_F(SpeakerDevice, WithoutADeviceTheSpeakerIsSilentAndTheRunGoesOn) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ProgramClock clock;
+  clock.Start();
+  SpeakerAudio audio(clock);
+  EXPECT_FALSE(audio.open());
+  audio.Change(0, 1000);
+  audio.Change(1'000, 0);
+}
+
+}  // namespace
+}  // namespace pastorion::sdl
