@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "pc/bitmap_font.h"
 #include "pc/frame.h"
 #include "pc/painter.h"
-#include "pc/bitmap_font.h"
 
 namespace {
 

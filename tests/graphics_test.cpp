@@ -1,3 +1,5 @@
+#include "pc/graphics.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "pc/frame.h"
-#include "pc/graphics.h"
 #include "pc/host.h"
 #include "pc/machine.h"
 
@@ -54,7 +55,9 @@ class GraphicsTestHost : public pc::Host {
 
 std::vector<std::uint8_t> DriverFile(std::size_t size = 4000) {
   std::vector<std::uint8_t> bytes(size, 0x90);
-  const std::string signature = "pk\x08\x08" "BGI";
+  const std::string signature =
+      "pk\x08\x08"
+      "BGI";
   std::copy(signature.begin(), signature.end(), bytes.begin());
   return bytes;
 }
@@ -281,8 +284,7 @@ TEST_F(GraphicsTest, BitmapTextSetsItsGlyphBitsAndLeavesTheRestAlone) {
   pc::OutTextXY(77, 129, "A");
   constexpr std::array<std::uint8_t, 8> kA = {0x38, 0x6C, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0x00};
   ExpectPage([&](int x, int y) {
-    const bool set =
-        x >= 77 && x < 85 && y >= 129 && y < 137 && ((kA[y - 129] >> (84 - x)) & 1);
+    const bool set = x >= 77 && x < 85 && y >= 129 && y < 137 && ((kA[y - 129] >> (84 - x)) & 1);
     const bool face = x >= 70 && x <= 570 && y >= 120 && y <= 375;
     return set ? 15 : face ? 7 : 0;
   });
@@ -356,10 +358,22 @@ TEST(FrameTest, StandardColoursShowThroughPaletteAndDac) {
   Frame frame;
   frame.Reset(pc::GraphicsModeKind::kVga16);
   const std::array<pc::Rgb8, 16> kStandard = {{
-      {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-      {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-      {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-      {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
+      {0, 0, 0},
+      {0, 0, 170},
+      {0, 170, 0},
+      {0, 170, 170},
+      {170, 0, 0},
+      {170, 0, 170},
+      {170, 85, 0},
+      {170, 170, 170},
+      {85, 85, 85},
+      {85, 85, 255},
+      {85, 255, 85},
+      {85, 255, 255},
+      {255, 85, 85},
+      {255, 85, 255},
+      {255, 255, 85},
+      {255, 255, 255},
   }};
   for (int c = 0; c < 16; ++c) EXPECT_EQ(frame.ColourRgb(c), kStandard[c]) << "colour " << c;
   EXPECT_EQ(frame.palette_register(6), 20);
@@ -518,7 +532,8 @@ TEST_F(MachineTest, RefusedRegistrationNamesItsFile) {
     host_.setup.refused_registration = c.name;
     Boot();
     std::int16_t refused = 0;
-    for (auto font : {pc::LinkedFont::kSansSerif, pc::LinkedFont::kTriplex, pc::LinkedFont::kSmall}) {
+    for (auto font :
+         {pc::LinkedFont::kSansSerif, pc::LinkedFont::kTriplex, pc::LinkedFont::kSmall}) {
       refused = std::min(refused, pc::RegisterBGIfont(font));
     }
     for (auto driver : {pc::LinkedDriver::kAtt, pc::LinkedDriver::kCga, pc::LinkedDriver::kEgaVga,

@@ -11,8 +11,8 @@ const std::array<std::uint8_t, 8>& BitmapGlyph(std::uint8_t character) {
   return kCp437Glyphs8x8[character];
 }
 
-void DrawBitmapText(Painter& painter, int left, int top, std::string_view text,
-                    std::uint8_t colour, int scale) {
+void DrawBitmapText(Painter& painter, int left, int top, std::string_view text, std::uint8_t colour,
+                    int scale) {
   for (const char c : text) {
     const auto& glyph = BitmapGlyph(static_cast<std::uint8_t>(c));
     for (int row = 0; row < kBitmapCellSize; ++row) {

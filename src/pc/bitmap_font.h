@@ -17,7 +17,7 @@ const std::array<std::uint8_t, 8>& BitmapGlyph(std::uint8_t character);
 
 // Draws `text` from (left, top), each cell `scale` times 8 pixels square. Set
 // bits take `colour`; clear bits leave the page as it was.
-void DrawBitmapText(Painter& painter, int left, int top, std::string_view text,
-                    std::uint8_t colour, int scale);
+void DrawBitmapText(Painter& painter, int left, int top, std::string_view text, std::uint8_t colour,
+                    int scale);
 
 }  // namespace pc

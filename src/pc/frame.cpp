@@ -11,7 +11,8 @@ constexpr std::array<std::uint8_t, Frame::kPaletteRegisters> kStandardPalette = 
 // green and red, bits 3-5 one third.
 std::array<std::uint8_t, 3> EgaColour(int index) {
   auto component = [index](int high_bit, int low_bit) {
-    return static_cast<std::uint8_t>(((index >> high_bit) & 1) * 42 + ((index >> low_bit) & 1) * 21);
+    return static_cast<std::uint8_t>(((index >> high_bit) & 1) * 42 +
+                                     ((index >> low_bit) & 1) * 21);
   };
   return {component(2, 5), component(1, 4), component(0, 3)};
 }

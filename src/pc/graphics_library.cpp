@@ -102,14 +102,14 @@ constexpr std::array<LinkedFontInfo, 3> kLinkedFonts = {{
 }};
 
 // Every driver file starts with this; nothing else of it is read.
-constexpr std::string_view kDriverSignature = "pk\x08\x08" "BGI";
+constexpr std::string_view kDriverSignature =
+    "pk\x08\x08"
+    "BGI";
 
 constexpr std::array<std::uint8_t, 8> kThickSlashRows = {0xE0, 0xC1, 0x83, 0x07,
                                                          0x0E, 0x1C, 0x38, 0x70};
 constexpr std::uint16_t kEmptyFill = 0;
 constexpr std::uint16_t kMaxTextSize = 10;
-
-std::uint8_t Bit(auto index) { return static_cast<std::uint8_t>(1u << static_cast<int>(index)); }
 
 std::string DriverFileName(std::string_view driver_path, std::string_view file) {
   std::string name(driver_path);
@@ -128,8 +128,7 @@ bool IsDriverFile(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-GraphicsLibrary::GraphicsLibrary(Machine& machine)
-    : machine_(machine), painter_(machine.frame()) {}
+GraphicsLibrary::GraphicsLibrary(Machine& machine) : machine_(machine), painter_(machine.frame()) {}
 
 // Detection and start.
 
@@ -199,7 +198,7 @@ void GraphicsLibrary::InitGraph(std::int16_t& driver, std::int16_t& mode,
 
 bool GraphicsLibrary::LoadDriver(std::int16_t driver, std::string_view driver_path) {
   const DriverFile& entry = *FindDriverFile(driver);
-  if (entry.linked && (linked_drivers_ & Bit(*entry.linked))) return true;
+  if (entry.linked && driver_linked_[static_cast<std::size_t>(*entry.linked)]) return true;
   // A driver that is not linked comes from its file. Only its signature is
   // checked: nothing of it is run, we draw the mode ourselves.
   const std::string name = DriverFileName(driver_path, entry.file);
@@ -255,18 +254,30 @@ std::int16_t GraphicsLibrary::GraphResult() {
 
 std::string GraphicsLibrary::GraphErrorMsg(std::int16_t code) const {
   switch (code) {
-    case grOk: return "No error";
-    case grNoInitGraph: return "(BGI) graphics not installed";
-    case grNotDetected: return "Graphics hardware not detected";
-    case grFileNotFound: return "Device driver file not found (" + failed_file_ + ")";
-    case grInvalidDriver: return "Invalid device driver file (" + failed_file_ + ")";
-    case grNoLoadMem: return "Not enough memory to load driver";
-    case grInvalidMode: return "Invalid graphics mode for selected driver";
-    case grError: return "Graphics error";
-    case grIOerror: return "Graphics I/O error";
-    case grInvalidFont: return "Invalid font file (" + failed_file_ + ")";
-    case grInvalidFontNum: return "Invalid font number";
-    default: return "Graphics error (" + std::to_string(code) + ")";
+    case grOk:
+      return "No error";
+    case grNoInitGraph:
+      return "(BGI) graphics not installed";
+    case grNotDetected:
+      return "Graphics hardware not detected";
+    case grFileNotFound:
+      return "Device driver file not found (" + failed_file_ + ")";
+    case grInvalidDriver:
+      return "Invalid device driver file (" + failed_file_ + ")";
+    case grNoLoadMem:
+      return "Not enough memory to load driver";
+    case grInvalidMode:
+      return "Invalid graphics mode for selected driver";
+    case grError:
+      return "Graphics error";
+    case grIOerror:
+      return "Graphics I/O error";
+    case grInvalidFont:
+      return "Invalid font file (" + failed_file_ + ")";
+    case grInvalidFontNum:
+      return "Invalid font number";
+    default:
+      return "Graphics error (" + std::to_string(code) + ")";
   }
 }
 
@@ -343,10 +354,14 @@ void GraphicsLibrary::FloodFill(std::int16_t x, std::int16_t y, std::uint16_t bo
 
 const StrokedFont* GraphicsLibrary::SelectedStrokedFont() const {
   switch (font_) {
-    case kTriplexFont: return &TriplexFont();
-    case kSmallFont: return &SmallFont();
-    case kSansSerifFont: return &SansSerifFont();
-    default: return nullptr;
+    case kTriplexFont:
+      return &TriplexFont();
+    case kSmallFont:
+      return &SmallFont();
+    case kSansSerifFont:
+      return &SansSerifFont();
+    default:
+      return nullptr;
   }
 }
 
@@ -389,13 +404,9 @@ void GraphicsLibrary::SetTextStyle(std::uint16_t font, std::uint16_t direction,
     Fail(grError);
     return;
   }
-  if (font != kDefaultFont) {
-    const auto linked = std::find_if(kLinkedFonts.begin(), kLinkedFonts.end(),
-                                     [font](const LinkedFontInfo& f) { return f.number == font; });
-    if (linked == kLinkedFonts.end() || !(linked_fonts_ & Bit(linked - kLinkedFonts.begin()))) {
-      Fail(grInvalidFontNum);
-      return;
-    }
+  if (font >= font_linked_.size() || !font_linked_[font]) {
+    Fail(grInvalidFontNum);
+    return;
   }
   font_ = font;
   // Size 0 is a font's natural size.
@@ -411,7 +422,7 @@ std::int16_t GraphicsLibrary::RegisterBGIfont(LinkedFont font) {
     Fail(grInvalidFont, info.file);
     return grInvalidFont;
   }
-  linked_fonts_ |= Bit(font);
+  font_linked_[info.number] = true;
   return static_cast<std::int16_t>(info.number);
 }
 
@@ -421,7 +432,7 @@ std::int16_t GraphicsLibrary::RegisterBGIdriver(LinkedDriver driver) {
     Fail(grInvalidDriver, info.file);
     return grInvalidDriver;
   }
-  linked_drivers_ |= Bit(driver);
+  driver_linked_[static_cast<std::size_t>(driver)] = true;
   return info.number;
 }
 

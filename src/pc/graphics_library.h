@@ -3,8 +3,21 @@
 // the fonts and drivers linked in.
 //
 // Index: detection and start; results; colours; drawing; text; linking.
+//
+// Where the classic library leaves room, this one chooses:
+// - Modes: those whose page fits the 640 x 480 frame (640 wide, up to 480
+//   high); a driver's other modes are invalid. A driver not linked is read
+//   from its file, bounded and checked by its signature only, never run.
+// - Colours: the page keeps colour numbers 0..15 (0..255 on the IBM 8514),
+//   also in the two-colour modes, whose display shows every colour but 0 lit.
+// - Text: horizontal only. The anchor is the text's left, centre or right
+//   column and its top, centre or bottom row; right and bottom are the last
+//   column and row the text covers. Size 0 is a font's natural size; sizes
+//   stop at 10.
+// - Drawing before InitGraph changes nothing and leaves grNoInitGraph.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -84,8 +97,9 @@ class GraphicsLibrary {
   std::uint16_t justify_horizontal_ = kLeftText;
   std::uint16_t justify_vertical_ = kTopText;
 
-  std::uint8_t linked_fonts_ = 0;    // bit per LinkedFont
-  std::uint8_t linked_drivers_ = 0;  // bit per LinkedDriver
+  // By font number; the default font is always there.
+  std::array<bool, kSansSerifFont + 1> font_linked_ = {true, false, false, false};
+  std::array<bool, 5> driver_linked_{};  // by LinkedDriver
 };
 
 }  // namespace pc

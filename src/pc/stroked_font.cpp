@@ -77,16 +77,14 @@ void StrokedFont::Draw(Painter& painter, int left, int top, std::string_view tex
 }
 
 const StrokedFont& SansSerifFont() {
-  static constexpr StrokedFont font({kRomanSimplexGlyphs, kRomanSimplexPoints,
-                                     kRomanSimplexCapTop, kRomanSimplexBaseline,
-                                     kRomanSimplexDescender, 25, 7});
+  static constexpr StrokedFont font({kRomanSimplexGlyphs, kRomanSimplexPoints, kRomanSimplexCapTop,
+                                     kRomanSimplexBaseline, kRomanSimplexDescender, 25, 7});
   return font;
 }
 
 const StrokedFont& TriplexFont() {
-  static constexpr StrokedFont font({kRomanTriplexGlyphs, kRomanTriplexPoints,
-                                     kRomanTriplexCapTop, kRomanTriplexBaseline,
-                                     kRomanTriplexDescender, 25, 7});
+  static constexpr StrokedFont font({kRomanTriplexGlyphs, kRomanTriplexPoints, kRomanTriplexCapTop,
+                                     kRomanTriplexBaseline, kRomanTriplexDescender, 25, 7});
   return font;
 }
 

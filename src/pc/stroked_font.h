@@ -25,7 +25,7 @@ struct StrokePoint {
 inline constexpr StrokePoint kPenUp = {-128, -128};  // ends one stroke of a glyph
 
 struct StrokedGlyph {
-  std::int8_t left, right;  // the cell's edges; the advance is right - left
+  std::int8_t left, right;     // the cell's edges; the advance is right - left
   std::uint16_t first, count;  // the glyph's points
 };
 
