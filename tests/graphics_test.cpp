@@ -496,6 +496,24 @@ TEST_F(MachineTest, ModeTheDriverDoesNotHaveIsInvalid) {
   EXPECT_FALSE(machine_->graphics_on());
 }
 
+TEST_F(MachineTest, ShorterModeClipsToItsPage) {
+  Boot(pc::Adapter::kEgaColour);
+  pc::RegisterBGIdriver(pc::LinkedDriver::kEgaVga);
+  std::int16_t driver = pc::kEgaDriver, mode = 1;  // 640 x 350
+  pc::InitGraph(driver, mode, "");
+  ASSERT_EQ(pc::GraphResult(), pc::grOk);
+  pc::Bar(0, 0, 639, 479);
+  EXPECT_EQ(frame().Pixel(639, 349), 15);
+  EXPECT_EQ(frame().Pixel(0, 350), 0);
+}
+
+TEST_F(MachineTest, DrawingBeforeInitGraphChangesNothing) {
+  Boot();
+  pc::Bar(0, 0, 10, 10);
+  EXPECT_EQ(pc::GraphResult(), pc::grNoInitGraph);
+  EXPECT_EQ(frame().Pixel(5, 5), 0);
+}
+
 TEST_F(MachineTest, AutodetectStartsTheDetectedMode) {
   Boot(pc::Adapter::kVgaMono);
   pc::RegisterBGIdriver(pc::LinkedDriver::kEgaVga);
