@@ -12,8 +12,9 @@ Usage: tools/justify_text.py --rows N [--width 61] < paragraph.txt
 
 Words may carry soft hyphens written as "|" (for example "ac|cept|able") to
 offer break points; without them, break points come from the British English
-hyphenation patterns of python3-pyphen when it is installed.  A marker such as
-{his} counts as a three-letter word and is printed unchanged.  "//" forces a
+hyphenation patterns of python3-pyphen when it is installed.  The markers of
+the gendered advice rows are printed unchanged; {his} and {he} count as three
+letters, {wife} as the seven of "husband".  "//" forces a
 row end: alone after a word, or inside one ("hus//band") to break it there
 with a hyphen.  "~" is a space that neither breaks nor widens.
 """
@@ -192,9 +193,11 @@ def main():
     parser.add_argument("--rows", type=int, required=True)
     parser.add_argument("--width", type=int, default=61)
     args = parser.parse_args()
-    rows = Layout(sys.stdin.read(), args.width).solve(args.rows)
+    text = sys.stdin.read()
+    rows = Layout(text, args.width).solve(args.rows)
     if rows is None:
-        sys.exit(f"the text does not fit {args.rows} rows of {args.width}")
+        fitting = [n for n in range(1, 40) if Layout(text, args.width).solve(n)]
+        sys.exit(f"the text does not fit {args.rows} rows of {args.width}; it fits {fitting}")
     for row in rows:
         print(row)
 

@@ -112,14 +112,17 @@ inline AdviceParagraphs SplitAdvicePage(const AdvicePage& page, std::string_view
   return split;
 }
 
-// Every advice page in its Brother and its Sister form.
+// Every advice page, the gendered ones in their Brother and their Sister form.
 inline std::vector<Paragraph> AdvicePageParagraphs() {
   std::vector<Paragraph> paragraphs;
   for (const AdvicePage& page : AdviceCatalogue()) {
-    for (const std::string_view spouse_word : {"wife", "husband"}) {
+    const std::vector<std::string_view> spouse_words =
+        page.takes_spouse_word ? std::vector<std::string_view>{"wife", "husband"}
+                               : std::vector<std::string_view>{"wife"};
+    for (const std::string_view spouse_word : spouse_words) {
       AdviceParagraphs split = SplitAdvicePage(page, spouse_word);
-      const std::string place =
-          std::string(page.area_name) + " for \"" + std::string(spouse_word) + "\"";
+      std::string place(page.area_name);
+      if (page.takes_spouse_word) place += " for \"" + std::string(spouse_word) + "\"";
       paragraphs.push_back({place, kAdviceFirstRow, kLeftColumnWidth, std::move(split.first)});
       paragraphs.push_back({place, page.gap_row + 1, kLeftColumnWidth, std::move(split.second)});
     }
