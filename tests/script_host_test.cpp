@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "host/script/png_image.h"
 #include "host/script/wav_file.h"
+#include "pc/dos.h"
 #include "pc/machine.h"
 
 namespace {
@@ -275,6 +277,59 @@ std::vector<std::uint8_t> ReadWhole(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+using PngTest = TemporaryDirectoryTest;
+
+// Stripes of all sixteen colours, a diagonal and a DAC register changed, so
+// that rows, columns and the palette all count.
+pc::Frame PatternFrame() {
+  pc::Frame frame;
+  frame.Reset(pc::GraphicsModeKind::kVga16);
+  frame.set_dac(frame.palette_register(3), 63, 32, 1);
+  for (int y = 0; y < pc::Frame::kHeight; ++y) {
+    for (int x = 0; x < pc::Frame::kWidth; ++x) {
+      frame.SetPixel(x, y, static_cast<std::uint8_t>(x == y ? 15 : (x / 40 + y / 30) % 16));
+    }
+  }
+  frame.pointer_visible = true;  // never drawn into a picture
+  return frame;
+}
+
+TEST_F(PngTest, WrittenPictureReadsBackAsTheColoursShown) {
+  const pc::Frame frame = PatternFrame();
+  const std::vector<std::uint8_t> png = script::EncodePng(frame);
+  ASSERT_GE(png.size(), 8u);
+  EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+
+  const std::string path = PathOf("pattern.png");
+  ASSERT_TRUE(script::WritePng(frame, path));
+  EXPECT_EQ(ReadWhole(path), png);
+  const std::optional<script::RgbImage> read = script::ReadPng(path);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->width, 640);
+  EXPECT_EQ(read->height, 480);
+  EXPECT_TRUE(read->rgb == script::FrameToRgb(frame).rgb);
+  // Colour 3 at (120, 0) shows DAC values 63, 32, 1 widened to 8 bits.
+  EXPECT_EQ(read->At(120, 0), (pc::Rgb8{255, 130, 4}));
+}
+
+TEST_F(PngTest, ComparisonNamesTheFirstDifferingPixel) {
+  pc::Frame frame = PatternFrame();
+  const std::string path = PathOf("golden.png");
+  ASSERT_TRUE(script::WritePng(frame, path));
+  EXPECT_EQ(script::CompareWithPng(frame, path), std::nullopt);
+
+  frame.SetPixel(500, 400, 15);
+  frame.SetPixel(123, 45, 15);
+  const std::optional<std::string> difference = script::CompareWithPng(frame, path);
+  ASSERT_TRUE(difference.has_value());
+  EXPECT_NE(difference->find("(123, 45)"), std::string::npos) << *difference;
+  EXPECT_NE(difference->find("colour 15"), std::string::npos) << *difference;
+  EXPECT_NE(difference->find("2 pixels differ"), std::string::npos) << *difference;
+
+  EXPECT_TRUE(script::CompareWithPng(frame, PathOf("missing.png")).has_value());
+  EXPECT_FALSE(script::WritePng(frame, PathOf("no/such/directory.png")));
+}
+
 using WavTest = TemporaryDirectoryTest;
 
 std::uint32_t LittleEndianAt(const std::vector<std::uint8_t>& bytes, std::size_t at, int size) {
@@ -315,6 +370,44 @@ TEST_F(WavTest, TimelineBecomesASquareWaveOfTheRunsLength) {
   }
   EXPECT_NEAR(sign_changes, 19, 1) << "ten cycles of 1 kHz in 10 ms";
   for (std::size_t n = 441; n < kSamples; ++n) ASSERT_EQ(sample(n), 0) << "sample " << n;
+}
+
+TEST(ScriptHostMachineTest, ARunStopsAtTheFirstPollAfterTheScriptAndKeepsTheMachine) {
+  ScriptHost host;
+  host.hand().Click(170, 150).Wait(10);
+  pc::Machine machine(host);
+  int presses_seen = 0;
+  int pressed_x = -1;
+  int pressed_y = -1;
+  const auto program = [&] {
+    pc::Registers r;
+    pc::Intr(0x33, r);  // reset
+    ASSERT_EQ(r.ax, 0xFFFF);
+    bool held = false;
+    for (;;) {
+      r.ax = 3;
+      pc::Intr(0x33, r);
+      const bool down = (r.bx & 1) != 0;
+      if (down && !held) {
+        ++presses_seen;
+        pressed_x = r.cx;
+        pressed_y = r.dx;
+      }
+      held = down;
+    }
+  };
+  try {
+    machine.Run(program);
+    ADD_FAILURE() << "the run ended by itself";
+  } catch (const ScriptExhausted& stop) {
+    EXPECT_EQ(stop.reason(), ScriptExhausted::Reason::kStepsTaken) << stop.what();
+  }
+  EXPECT_EQ(presses_seen, 1);
+  EXPECT_EQ(pressed_x, 170);
+  EXPECT_EQ(pressed_y, 150);
+  EXPECT_EQ(machine.mouse().buttons_held(), 0) << "the release was seen before the stop";
+  EXPECT_GE(machine.now(), 60 * kMs);
+  EXPECT_LT(machine.now(), 61 * kMs);
 }
 
 }  // namespace
