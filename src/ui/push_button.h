@@ -5,6 +5,7 @@
 // PressedLook.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -38,5 +39,9 @@ class ButtonToolkit {
 
 extern ButtonToolkit MainButtons;
 extern ButtonToolkit AdviceButtons;
+
+// Puts the screen toolkit's state back to its starting values: the panel's
+// TitleText empty and both PressedLooks clear. Called at the start of a run.
+void ResetToolkitState();
 
 }  // namespace pastorion
