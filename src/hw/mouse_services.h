@@ -11,6 +11,8 @@ struct MouseState {
 };
 extern MouseState Mouse;
 
+// Back to the state before start-up, for a fresh run.
+void ResetMouseServices();
 // Module start-up: the work area, MouseInit and the exit step.
 void StartMouseServices();
 

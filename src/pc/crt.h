@@ -6,6 +6,9 @@
 
 namespace pc {
 
+// Console start-up: any mode but 0..3 or 7 becomes 80 x 25 colour text; the
+// text attribute starts as the one under the cursor, blink bit cleared.
+void StartConsole();
 void ClrScr();
 void GotoXY(int column, int row);
 void TextColor(std::uint8_t colour);

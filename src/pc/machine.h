@@ -14,6 +14,7 @@
 #include "pc/frame.h"
 #include "pc/host.h"
 #include "pc/mouse_driver.h"
+#include "pc/system.h"
 #include "pc/text_screen.h"
 
 namespace pc {
@@ -31,6 +32,8 @@ struct SpeakerChange {
 struct RunEnd {
   std::uint16_t exit_code = 0;
   bool run_time_error = false;
+  std::uint16_t error_segment = 0;  // where a run-time error happened
+  std::uint16_t error_offset = 0;
 };
 
 class Machine {
@@ -67,6 +70,7 @@ class Machine {
   std::uint8_t text_attribute() const { return text_attribute_; }
   bool graphics_on() const { return graphics_on_; }
   bool printer_open() const { return printer_open_; }
+  std::uint8_t bios_video_mode() const { return bios_mode_; }
   ExitStep& exit_proc() { return exit_proc_; }
 
   // The clock.
@@ -83,6 +87,9 @@ class Machine {
   void ConsoleWrite(std::string_view text);
   void ConsoleLineEnd();
   void SetTextAttribute(std::uint8_t attribute) { text_attribute_ = attribute; }
+  // Console start-up: any mode but 0..3 or 7 becomes 80 x 25 colour text, and
+  // the attribute is the one under the cursor without its blink bit.
+  void StartConsole();
 
   // The speaker: 0 turns it off.
   void SetSpeaker(double freq_hz);
@@ -91,8 +98,10 @@ class Machine {
   void SetPrinterOpen() { printer_open_ = true; }
   PrinterStatus PrinterWrite(const std::string& bytes);
 
-  // One mouse status call's worth of host contact: time, events, the page.
+  // One mouse status call: time, the host's events, the page and pointer.
   void PollHost();
+  // The mouse driver's pointer changed (position or visibility).
+  void PointerChanged();
 
   // Called by the host poll when the user closes the window.
   void SetCloseHandler(std::function<void()> handler) { close_handler_ = std::move(handler); }
@@ -107,6 +116,8 @@ class Machine {
   Frame frame_;
   bool frame_dirty_ = false;
   bool graphics_on_ = false;
+  std::uint8_t bios_mode_;
+  std::uint8_t text_mode_ = 3;  // the text mode graphics return to
   TextScreen text_screen_;
   std::uint8_t text_attribute_ = 7;
   std::unique_ptr<GraphicsLibrary> graphics_;
@@ -118,7 +129,6 @@ class Machine {
   ExitStep exit_proc_ = nullptr;
   std::function<void()> close_handler_;
   std::vector<PointerEvent> events_;  // scratch for PollHost
-  Machine* previous_ = nullptr;
 };
 
 // Makes a machine current for the lifetime of the scope (tests drive single

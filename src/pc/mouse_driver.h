@@ -13,6 +13,7 @@ class MouseDriver {
   MouseDriver(bool present, std::uint16_t buttons);
 
   bool present() const { return present_; }
+  std::uint16_t button_count() const;
   int visibility_level() const { return level_; }
   bool pointer_visible() const { return level_ == 0; }
   int x() const { return x_; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,8 +24,8 @@ class TextScreen {
 
   // Columns and rows count from 1.
   const TextCell& Cell(int column, int row) const;
-  // The characters of a row from `column` on, `length` of them.
-  std::string_view RowText(int row) const;
+  // The characters of a whole row.
+  std::string RowText(int row) const;
 
   int cursor_column() const { return cursor_column_; }
   int cursor_row() const { return cursor_row_; }
@@ -46,7 +47,6 @@ class TextScreen {
   int columns_;
   int rows_;
   std::vector<TextCell> cells_;
-  std::vector<char> row_text_;  // scratch for RowText
   int cursor_column_ = 1;
   int cursor_row_ = 1;
   int cursor_start_ = 6;

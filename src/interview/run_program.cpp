@@ -1,0 +1,34 @@
+#include "interview/run_program.h"
+
+#include "hw/adapter_probe.h"
+#include "hw/environment_probe.h"
+#include "hw/mouse_services.h"
+#include "interview/interview_values.h"
+#include "interview/start_up.h"
+
+namespace pastorion {
+namespace {
+
+// Every program-wide variable back to its starting value, so that any
+// number of runs fit in one process.
+void ResetProgramState() {
+  Interview = {};
+  Graphics = {};
+  TextScreen = {};
+  Multitasker = {};
+  ResetMouseServices();
+}
+
+}  // namespace
+
+int RunProgram(pc::Host& host) {
+  pc::Machine machine(host);
+  return RunProgram(machine);
+}
+
+int RunProgram(pc::Machine& machine) {
+  ResetProgramState();
+  return machine.Run(ProgramMain);
+}
+
+}  // namespace pastorion

@@ -1,0 +1,57 @@
+#include "interview/start_up.h"
+
+#include <string>
+
+#include "hw/adapter_probe.h"
+#include "hw/display_gate.h"
+#include "hw/environment_probe.h"
+#include "hw/linked_graphics.h"
+#include "hw/mouse_services.h"
+#include "interview/quit_program.h"
+#include "pc/crt.h"
+#include "pc/graphics.h"
+#include "pc/machine.h"
+#include "pc/system.h"
+
+namespace pastorion {
+namespace {
+
+constexpr std::uint16_t kGraphicsStartFailed = 1;
+
+// The modules come up in a fixed order; the run-time support and the
+// graphics library's defaults are there before the program's first line.
+void StartModules() {
+  pc::StartConsole();
+  pc::OpenPrinter();
+  RegisterLinkedFonts();
+  RegisterLinkedDrivers();
+  ProbeEnvironment();
+  ProbeTextScreen();
+  StartMouseServices();
+}
+
+void StartGraphics() {
+  pc::InitGraph(Graphics.GraphDriver, Graphics.GraphMode, "");
+  Graphics.GraphResultCode = pc::GraphResult();
+  if (Graphics.GraphResultCode != pc::grOk) {
+    pc::WriteLn("Graphics error: " + pc::GraphErrorMsg(Graphics.GraphResultCode));
+    pc::WriteLn();
+    pc::Halt(kGraphicsStartFailed);
+  }
+  // Closing the window leaves the way "Quit" does.
+  pc::Machine::Current().SetCloseHandler([] { QuitProgram(); });
+}
+
+}  // namespace
+
+GraphicsStart Graphics;
+
+void ProgramMain() {
+  StartModules();
+  RunDisplayGate(Graphics.GraphDriver, Graphics.GraphMode);
+  StartGraphics();
+  CheckMouse();
+  QuitProgram();
+}
+
+}  // namespace pastorion

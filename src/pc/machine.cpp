@@ -1,0 +1,169 @@
+#include "pc/machine.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "pc/graphics_library.h"
+
+namespace pc {
+namespace {
+
+Machine* current_machine = nullptr;
+
+bool IsTextMode(std::uint8_t mode) { return mode <= 3 || mode == 7; }
+
+std::string RunTimeErrorReport(const RunEnd& end) {
+  char report[64];
+  std::snprintf(report, sizeof report, "Runtime error %03u at %04X:%04X.",
+                static_cast<unsigned>(end.exit_code), static_cast<unsigned>(end.error_segment),
+                static_cast<unsigned>(end.error_offset));
+  return report;
+}
+
+}  // namespace
+
+Machine::Machine(Host& host)
+    : host_(host),
+      setup_(host.Setup()),
+      bios_mode_(setup_.bios_mode),
+      text_screen_(setup_.text_columns, setup_.text_rows),
+      graphics_(std::make_unique<GraphicsLibrary>(*this)),
+      mouse_(setup_.mouse_present, setup_.mouse_buttons) {}
+
+Machine::~Machine() = default;
+
+Machine& Machine::Current() {
+  if (current_machine == nullptr) std::terminate();
+  return *current_machine;
+}
+
+int Machine::Run(const std::function<void()>& program) {
+  MachineScope scope(*this);
+  RunEnd end;
+  try {
+    program();
+  } catch (const RunEnd& halted) {
+    end = halted;
+  }
+  // The exit steps, newest first; each reinstates the one before it.
+  while (exit_proc_ != nullptr) {
+    const ExitStep step = exit_proc_;
+    exit_proc_ = nullptr;
+    try {
+      step();
+    } catch (const RunEnd&) {
+      // An exit step cannot end the run a second time.
+    }
+  }
+  if (end.run_time_error) {
+    ConsoleWrite(RunTimeErrorReport(end));
+    ConsoleLineEnd();
+  }
+  OfferFrame();
+  if (printer_busy_) {
+    host_.PrinterIdle();
+    printer_busy_ = false;
+  }
+  return end.exit_code;
+}
+
+void Machine::Pause(ProgramTime delta_us) {
+  now_ += delta_us;
+  OfferFrame();
+  host_.WaitUntil(now_);
+}
+
+void Machine::SetGraphicsOn(bool on) {
+  if (on == graphics_on_) return;
+  graphics_on_ = on;
+  if (on) {
+    text_mode_ = bios_mode_;
+    bios_mode_ = 0x12;
+  } else {
+    bios_mode_ = text_mode_;
+  }
+  host_.GraphicsMode(on);
+  frame_dirty_ = on;
+}
+
+void Machine::StartConsole() {
+  if (!IsTextMode(bios_mode_)) bios_mode_ = 3;
+  const TextCell& under_cursor =
+      text_screen_.Cell(text_screen_.cursor_column(), text_screen_.cursor_row());
+  text_attribute_ = under_cursor.attribute & 0x7F;
+}
+
+void Machine::ConsoleChanged(const ConsoleOp& op) { host_.Console(op, text_screen_); }
+
+void Machine::ConsoleClear() {
+  text_screen_.Clear(text_attribute_);
+  ConsoleChanged({ConsoleOp::Kind::kClear, 1, 1, text_attribute_, {}});
+}
+
+void Machine::ConsoleGoto(int column, int row) {
+  text_screen_.MoveCursor(column, row);
+  ConsoleChanged({ConsoleOp::Kind::kGoto, text_screen_.cursor_column(), text_screen_.cursor_row(),
+                  text_attribute_, {}});
+}
+
+void Machine::ConsoleWrite(std::string_view text) {
+  const int column = text_screen_.cursor_column();
+  const int row = text_screen_.cursor_row();
+  text_screen_.Write(text, text_attribute_);
+  ConsoleChanged({ConsoleOp::Kind::kWrite, column, row, text_attribute_, std::string(text)});
+}
+
+void Machine::ConsoleLineEnd() {
+  text_screen_.LineEnd();
+  ConsoleChanged({ConsoleOp::Kind::kLineEnd, text_screen_.cursor_column(),
+                  text_screen_.cursor_row(), text_attribute_, {}});
+}
+
+void Machine::SetSpeaker(double freq_hz) {
+  if (freq_hz == speaker_freq_hz_) return;
+  speaker_freq_hz_ = freq_hz;
+  speaker_.push_back({now_, freq_hz});
+  host_.Speaker(now_, freq_hz);
+}
+
+PrinterStatus Machine::PrinterWrite(const std::string& bytes) {
+  printer_busy_ = true;
+  return host_.PrinterWrite(bytes);
+}
+
+void Machine::PollHost() {
+  now_ += kMouseCallCost_us;
+  if (printer_busy_) {
+    host_.PrinterIdle();
+    printer_busy_ = false;
+  }
+  OfferFrame();
+  events_.clear();
+  const PollResult result = host_.Poll(now_, events_);
+  if (result.now > now_) now_ = result.now;
+  for (const PointerEvent& event : events_) mouse_.Queue(event);
+  if (result.close_requested && close_handler_) close_handler_();
+}
+
+void Machine::PointerChanged() {
+  const bool visible = mouse_.pointer_visible();
+  const bool moved = frame_.pointer_x != mouse_.x() || frame_.pointer_y != mouse_.y();
+  if (visible != frame_.pointer_visible || (visible && moved)) frame_dirty_ = true;
+  frame_.pointer_visible = visible;
+  frame_.pointer_x = mouse_.x();
+  frame_.pointer_y = mouse_.y();
+  OfferFrame();
+}
+
+void Machine::OfferFrame() {
+  if (!frame_dirty_ || !graphics_on_) return;
+  if (host_.Present(frame_)) frame_dirty_ = false;
+}
+
+MachineScope::MachineScope(Machine& machine) : previous_(current_machine) {
+  current_machine = &machine;
+}
+
+MachineScope::~MachineScope() { current_machine = previous_; }
+
+}  // namespace pc

@@ -1,0 +1,79 @@
+#include "pc/mouse_driver.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pc {
+
+MouseDriver::MouseDriver(bool present, std::uint16_t buttons)
+    : present_(present), button_count_(buttons) {}
+
+bool MouseDriver::Reset() {
+  if (!present_) return false;
+  level_ = -1;
+  held_ = 0;
+  min_x_ = 0;
+  max_x_ = 639;
+  min_y_ = 0;
+  max_y_ = 199;
+  x_ = (min_x_ + max_x_ + 1) / 2;
+  y_ = (min_y_ + max_y_ + 1) / 2;
+  return true;
+}
+
+std::uint16_t MouseDriver::button_count() const { return button_count_; }
+
+void MouseDriver::Show() {
+  if (level_ < 0) ++level_;
+}
+
+void MouseDriver::Hide() { --level_; }
+
+void MouseDriver::ApplyPending() {
+  bool button_changed = false;
+  while (!pending_.empty()) {
+    const PointerEvent& event = pending_.front();
+    if (event.kind != PointerEvent::Kind::kMotion) {
+      const auto bit = static_cast<std::uint16_t>(event.button == 2 ? 2 : 1);
+      const std::uint16_t after =
+          event.kind == PointerEvent::Kind::kButtonDown ? (held_ | bit) : (held_ & ~bit);
+      if (after != held_) {
+        // One button change per status call, so that no click is lost.
+        if (button_changed) break;
+        held_ = after;
+        button_changed = true;
+      }
+    }
+    x_ = event.x;
+    y_ = event.y;
+    Clip();
+    pending_.pop_front();
+  }
+}
+
+void MouseDriver::MoveTo(int x, int y) {
+  x_ = x;
+  y_ = y;
+  Clip();
+}
+
+void MouseDriver::SetHorizontalRange(int lo, int hi) {
+  if (lo > hi) std::swap(lo, hi);
+  min_x_ = lo;
+  max_x_ = hi;
+  Clip();
+}
+
+void MouseDriver::SetVerticalRange(int lo, int hi) {
+  if (lo > hi) std::swap(lo, hi);
+  min_y_ = lo;
+  max_y_ = hi;
+  Clip();
+}
+
+void MouseDriver::Clip() {
+  x_ = std::clamp(x_, min_x_, max_x_);
+  y_ = std::clamp(y_, min_y_, max_y_);
+}
+
+}  // namespace pc

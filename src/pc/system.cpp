@@ -1,0 +1,45 @@
+#include "pc/system.h"
+
+#include <string>
+
+#include "pc/machine.h"
+
+namespace pc {
+namespace {
+
+// Run-time error numbers of a failed device: 150 plus the device's
+// critical-error code.
+constexpr std::uint16_t kDeviceErrorBase = 150;
+constexpr std::uint16_t kFileNotOpen = 103;
+
+}  // namespace
+
+ExitStep& ExitProc() { return Machine::Current().exit_proc(); }
+
+void Halt(std::uint16_t exit_code) { throw RunEnd{exit_code, false, 0, 0}; }
+
+void RunError(std::uint16_t error_number, std::source_location where) {
+  // The location names the program's source line that failed: a small number
+  // for its file as the segment, the line as the offset.
+  std::uint16_t segment = 0;
+  for (const char* c = where.file_name(); *c != '\0'; ++c) {
+    segment = static_cast<std::uint16_t>(segment * 31 + static_cast<unsigned char>(*c));
+  }
+  throw RunEnd{error_number, true, segment, static_cast<std::uint16_t>(where.line())};
+}
+
+void OpenPrinter() { Machine::Current().SetPrinterOpen(); }
+
+void PrinterWriteLn(std::string_view text, std::source_location where) {
+  Machine& machine = Machine::Current();
+  if (!machine.printer_open()) RunError(kFileNotOpen, where);
+  std::string line(text);
+  line += "\r\n";
+  const PrinterStatus status = machine.PrinterWrite(line);
+  if (status != PrinterStatus::kOk) {
+    RunError(static_cast<std::uint16_t>(kDeviceErrorBase + static_cast<std::uint16_t>(status)),
+             where);
+  }
+}
+
+}  // namespace pc
