@@ -315,35 +315,38 @@ TEST_F(GraphicsTest, TitleIsCentredWithCapitals25PixelsHigh) {
   pc::OutTextXY(323, 66, "Pastorion");
   ASSERT_EQ(pc::GraphResult(), pc::grOk);
   const Box text = PixelsOf(15);
-  EXPECT_EQ(text.top, 65) << "the dot of the i rises a row above the capitals";
+  // The cell keeps 8 rows above the capitals, which sets the title in the
+  // middle of the banner's inside (rows 70..106).
+  EXPECT_EQ(text.top, 73) << "the dot of the i rises a row above the capitals";
   EXPECT_NEAR((text.left + text.right) / 2.0, 323, 3);
   EXPECT_GT(text.left, 180) << "inside the title banner";
   EXPECT_LT(text.right, 460);
   // The P is the leftmost glyph; its stem its leftmost column.
   const Box p = PixelsOf(15, text.left, text.left + 3);
-  EXPECT_EQ(p.top, 66);
+  EXPECT_EQ(p.top, 74);
   EXPECT_EQ(p.bottom - p.top + 1, 25);
-  EXPECT_EQ(text.bottom, 90) << "no descenders: the baseline is the last row";
+  EXPECT_EQ(text.bottom, 98) << "no descenders: the baseline is the last row";
 }
 
 TEST_F(GraphicsTest, StrokedTextScalesWithItsSizeAndDescends7Rows) {
   struct SizeCase {
     std::uint16_t size;
     int capital_rows;
+    int space_rows;
   };
-  for (const SizeCase c : {SizeCase{4, 25}, SizeCase{8, 49}, SizeCase{2, 13}}) {
+  for (const SizeCase c : {SizeCase{4, 25, 8}, SizeCase{8, 49, 16}, SizeCase{2, 13, 4}}) {
     pc::SetFillStyle(pc::kSolidFill, 0);
     pc::Bar(0, 0, 639, 479);
     pc::SetTextStyle(pc::kSansSerifFont, pc::kHorizDir, c.size);
     pc::OutTextXY(100, 100, "H");
     const Box h = PixelsOf(15);
-    EXPECT_EQ(h.top, 100) << "size " << c.size;
+    EXPECT_EQ(h.top, 100 + c.space_rows) << "size " << c.size;
     EXPECT_EQ(h.bottom - h.top + 1, c.capital_rows) << "size " << c.size;
   }
   pc::Bar(0, 0, 639, 479);
   pc::SetTextStyle(pc::kSansSerifFont, pc::kHorizDir, 4);
   pc::OutTextXY(100, 100, "Hg");
-  EXPECT_EQ(PixelsOf(15).bottom, 100 + 24 + 7);
+  EXPECT_EQ(PixelsOf(15).bottom, 100 + 8 + 24 + 7);
 }
 
 TEST_F(GraphicsTest, SetRGBPaletteKeepsTheLowSixBits) {

@@ -31,8 +31,9 @@ int StrokedFont::Column(int units, int size) const {
 }
 
 int StrokedFont::Row(int units_y, int size) const {
-  if (units_y <= data_.baseline) return Column(units_y - data_.cap_top, size);
-  const int baseline_row = Column(data_.baseline - data_.cap_top, size);
+  const int space = RoundDiv(data_.space_rows * size, kNaturalSize);
+  if (units_y <= data_.baseline) return space + Column(units_y - data_.cap_top, size);
+  const int baseline_row = space + Column(data_.baseline - data_.cap_top, size);
   return baseline_row + RoundDiv((units_y - data_.baseline) * data_.descent_rows * size,
                                  (data_.descender - data_.baseline) * kNaturalSize);
 }
@@ -78,20 +79,20 @@ void StrokedFont::Draw(Painter& painter, int left, int top, std::string_view tex
 
 const StrokedFont& SansSerifFont() {
   static constexpr StrokedFont font({kRomanSimplexGlyphs, kRomanSimplexPoints, kRomanSimplexCapTop,
-                                     kRomanSimplexBaseline, kRomanSimplexDescender, 25, 7});
+                                     kRomanSimplexBaseline, kRomanSimplexDescender, 25, 7, 8});
   return font;
 }
 
 const StrokedFont& TriplexFont() {
   static constexpr StrokedFont font({kRomanTriplexGlyphs, kRomanTriplexPoints, kRomanTriplexCapTop,
-                                     kRomanTriplexBaseline, kRomanTriplexDescender, 25, 7});
+                                     kRomanTriplexBaseline, kRomanTriplexDescender, 25, 7, 8});
   return font;
 }
 
 // The small font is for small print: capitals of 9 rows at its natural size.
 const StrokedFont& SmallFont() {
   static constexpr StrokedFont font({kFuturaLightGlyphs, kFuturaLightPoints, kFuturaLightCapTop,
-                                     kFuturaLightBaseline, kFuturaLightDescender, 9, 3});
+                                     kFuturaLightBaseline, kFuturaLightDescender, 9, 3, 3});
   return font;
 }
 

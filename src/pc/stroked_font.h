@@ -1,10 +1,11 @@
 // The graphics library's stroked fonts: Hershey faces drawn as one-pixel
 // polylines, scaled from their natural size.
 //
-// Vertically a cell runs from the top of the capitals to the foot of the
-// descenders. At the natural size (4) a font's capitals fill `cap_rows` rows
-// from the cell's top, the last of them the baseline row, and its
-// descenders `descent_rows` rows below the baseline. Font units above the
+// Vertically a cell runs from a little above the capitals (`space_rows`, room
+// for accents, which also sets a top-justified title clear of whatever it is
+// aligned to) to the foot of the descenders. At the natural size (4) a
+// font's capitals fill `cap_rows` rows below that space, the last of them the
+// baseline row, and its descenders `descent_rows` rows below the baseline. Font units above the
 // baseline and all horizontal units scale alike, so the letters keep their
 // proportions; units below the baseline scale to fit the descent. Other sizes
 // scale the natural one by size / 4.
@@ -34,6 +35,7 @@ struct StrokedFontData {
   std::span<const StrokePoint> points;
   int cap_top, baseline, descender;  // font units
   int cap_rows, descent_rows;        // pixels at the natural size
+  int space_rows;                    // pixels above the capitals at the natural size
 };
 
 class StrokedFont {
