@@ -32,7 +32,7 @@ constexpr std::array<ProseRow, 2> kMiddlingEncouragement{{
 }};
 constexpr std::array<ProseRow, 2> kFineEncouragement{{
     {7, "Even  at  the best of times it is good to take time for quiet"},
-    {8, "reflection on one's ministry."},
+    {8, "reflection on one's calling."},
 }};
 constexpr std::array<ProseRow, 5> kQuestionnaireAccount{{
     {10, "Together we shall run through 100 statements, and  you are to"},
@@ -113,8 +113,8 @@ void AskMood() {
   WriteLeftLine(9, "Please use your left mouse button to click on the appropriate");
   WriteLeftLine(10, "box.");
 
-  static constexpr std::array<Button, 4> kButtons{{
-      {"Fine!", 170, 245}, {"Middling", 275, 245}, {"Terrible!", 400, 245}, kQuitButton}};
+  static constexpr std::array<Button, 4> kButtons{
+      {{"Fine!", 170, 245}, {"Middling", 275, 245}, {"Terrible!", 400, 245}, kQuitButton}};
   DrawButtons(kButtons);
   static constexpr std::array<std::uint8_t, 3> kMoods{2, 1, 0};
   if (const auto choice = Ask(kButtons, 310, 275)) {
@@ -162,7 +162,8 @@ void Introduce() {
 
 void Brief() {
   UseRowTextSettings();
-  WriteLeftLine(5, "Well, " + Interview.FormOfAddress.str() + ", I'm here to talk about your ministry.");
+  WriteLeftLine(
+      5, "Well, " + Interview.FormOfAddress.str() + ", I'm here to talk about your ministry.");
   WriteRows(BriefingRows(Interview.Mood));
   WriteLeftLine(17, "Here we go then!...");
 

@@ -21,7 +21,8 @@ struct Button {
 
 class ButtonToolkit {
  public:
-  explicit ButtonToolkit(bool chirp_ends_with_pause) : chirp_ends_with_pause_(chirp_ends_with_pause) {}
+  explicit ButtonToolkit(bool chirp_ends_with_pause)
+      : chirp_ends_with_pause_(chirp_ends_with_pause) {}
 
   bool PressedLook = false;
 
