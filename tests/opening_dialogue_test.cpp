@@ -234,7 +234,7 @@ TEST(OpeningDialogueTest, RepliesComeAfterAPauseAndTheOtherScreensAtOnce) {
     EXPECT_TRUE(run.returned);
     std::vector<pc::ProgramTime> chirps;
     int cycles = 0;
-    for (const pc::SpeakerChange& change : run.machine_.speaker_timeline()) {
+    for (const pc::SpeakerChange& change : run.machine.speaker_timeline()) {
       if (change.freq_hz == pastorion_test::SpeakerHz(1000) && cycles++ % 100 == 0) {
         chirps.push_back(change.at);
       }
@@ -324,8 +324,8 @@ TEST(OpeningDialogueTest, QuitLeavesFromEveryScreen) {
     DialogueRun run(Then({c.steps, click::Quit}));
     EXPECT_EQ(run.Go(), 0);
     EXPECT_FALSE(run.returned);
-    EXPECT_FALSE(run.machine_.graphics_on());
-    EXPECT_EQ(run.machine_.text_screen().RowText(25).substr(12, 9), "Pastorion");
+    EXPECT_FALSE(run.machine.graphics_on());
+    EXPECT_EQ(run.machine.text_screen().RowText(25).substr(12, 9), "Pastorion");
   }
 }
 

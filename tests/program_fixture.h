@@ -37,7 +37,7 @@ inline constexpr pc::ProgramTime kMs = 1000;
 class ProgramWorld {
  public:
   explicit ProgramWorld(script::ScriptConfig config = {})
-      : host_(std::move(config)), machine_(host_), scope_(machine_) {
+      : host(std::move(config)), machine(host), scope(machine) {
     ResetProgramState();
   }
 
@@ -52,7 +52,7 @@ class ProgramWorld {
   // or nothing when the script ran out while the program was waiting.
   std::optional<int> Run(const std::function<void()>& screens) {
     try {
-      return machine_.Run([&] {
+      return machine.Run([&] {
         StartUpToGraphics();
         screens();
       });
@@ -61,13 +61,13 @@ class ProgramWorld {
     }
   }
 
-  script::ScriptedHand& hand() { return host_.hand(); }
-  const pc::Frame& page() const { return machine_.frame(); }
-  int Pixel(int x, int y) const { return machine_.frame().Pixel(x, y); }
+  script::ScriptedHand& hand() { return host.hand(); }
+  const pc::Frame& page() const { return machine.frame(); }
+  int Pixel(int x, int y) const { return machine.frame().Pixel(x, y); }
 
-  script::ScriptHost host_;
-  pc::Machine machine_;
-  pc::MachineScope scope_;
+  script::ScriptHost host;
+  pc::Machine machine;
+  pc::MachineScope scope;
 };
 
 class ProgramFixture : public ::testing::Test, public ProgramWorld {};

@@ -38,8 +38,8 @@ class PushButtonTest : public ProgramFixture {
 
   // Speaker changes from `from` on, with times relative to the first of them.
   std::vector<pc::SpeakerChange> SoundsSince(std::size_t from) const {
-    std::vector<pc::SpeakerChange> changes(machine_.speaker_timeline().begin() + long(from),
-                                           machine_.speaker_timeline().end());
+    std::vector<pc::SpeakerChange> changes(machine.speaker_timeline().begin() + long(from),
+                                           machine.speaker_timeline().end());
     const pc::ProgramTime start = changes.empty() ? 0 : changes.front().at;
     for (pc::SpeakerChange& change : changes) change.at -= start;
     return changes;
@@ -172,8 +172,8 @@ TEST_F(PushButtonTest, ChirpIsAHundredCyclesAndOnlyTheMainCopyPausesAfter) {
   };
   for (const Case c :
        {Case{&pastorion::MainButtons, 550 * kMs}, Case{&pastorion::AdviceButtons, 300 * kMs}}) {
-    const std::size_t from = machine_.speaker_timeline().size();
-    const pc::ProgramTime start = machine_.now();
+    const std::size_t from = machine.speaker_timeline().size();
+    const pc::ProgramTime start = machine.now();
     c.toolkit->ClickChirp();
     std::vector<pc::SpeakerChange> expected;
     for (int i = 0; i < 100; ++i) {
@@ -184,13 +184,13 @@ TEST_F(PushButtonTest, ChirpIsAHundredCyclesAndOnlyTheMainCopyPausesAfter) {
       expected.push_back({cycle + 3 * kMs, 0});
     }
     EXPECT_EQ(SoundsSince(from), expected);
-    EXPECT_EQ(machine_.now() - start, c.length_us);
+    EXPECT_EQ(machine.now() - start, c.length_us);
   }
 }
 
 TEST_F(PushButtonTest, BuzzFallsFrom600To220HzInTwentyStepsOf4Ms) {
   for (pastorion::ButtonToolkit* toolkit : {&pastorion::MainButtons, &pastorion::AdviceButtons}) {
-    const std::size_t from = machine_.speaker_timeline().size();
+    const std::size_t from = machine.speaker_timeline().size();
     toolkit->MissBuzz();
     std::vector<pc::SpeakerChange> expected;
     for (int k = 0; k < 20; ++k) expected.push_back({k * 4 * kMs, SpeakerHz(600 - 20 * k)});
@@ -216,14 +216,14 @@ class WaitForChoiceTest : public PushButtonTest {
   // When each buzz of the timeline began.
   std::vector<pc::ProgramTime> BuzzStarts() const {
     std::vector<pc::ProgramTime> starts;
-    for (const pc::SpeakerChange& change : machine_.speaker_timeline()) {
+    for (const pc::SpeakerChange& change : machine.speaker_timeline()) {
       if (change.freq_hz == SpeakerHz(600)) starts.push_back(change.at);
     }
     return starts;
   }
   int Chirps() const {
     int chirps = 0;
-    for (const pc::SpeakerChange& change : machine_.speaker_timeline()) {
+    for (const pc::SpeakerChange& change : machine.speaker_timeline()) {
       chirps += change.freq_hz == SpeakerHz(1000);
     }
     return chirps / 100;
@@ -237,7 +237,7 @@ TEST_F(WaitForChoiceTest, HitDrawsTheButtonPressedChirpsAndLeavesThePointerHidde
   EXPECT_TRUE(BuzzStarts().empty());
   EXPECT_EQ(Pixel(190, 233), 8) << "drawn in the pressed look";
   EXPECT_FALSE(MainButtons.PressedLook);
-  EXPECT_FALSE(machine_.mouse().pointer_visible());
+  EXPECT_FALSE(machine.mouse().pointer_visible());
 }
 
 TEST_F(WaitForChoiceTest, HeldMissRepeatsTheBuzzUntilThePointerMovesOntoAButton) {
@@ -257,11 +257,11 @@ TEST_F(WaitForChoiceTest, HeldMissRepeatsTheBuzzUntilThePointerMovesOntoAButton)
 TEST_F(WaitForChoiceTest, LeftButtonStillHeldFromTheLastScreenCountsAtOnce) {
   hand().Move(180, 250).Press().Wait(5000);
   ASSERT_EQ(Wait(), 0u);
-  const pc::ProgramTime first_ended = machine_.now();
+  const pc::ProgramTime first_ended = machine.now();
   // The next screen's wait, with the button still down under the pointer.
   pastorion::MouseShow();
   EXPECT_EQ(Wait(), 0u);
-  EXPECT_LT(machine_.now() - first_ended, 551 * kMs) << "no new press was waited for";
+  EXPECT_LT(machine.now() - first_ended, 551 * kMs) << "no new press was waited for";
   EXPECT_EQ(Chirps(), 2);
 }
 
@@ -276,7 +276,7 @@ TEST_F(WaitForChoiceTest, RightButtonWhileTheLeftIsHeldAfterAMissEndsTheWaitWith
   EXPECT_EQ(BuzzStarts().size(), 1u);
   EXPECT_EQ(Chirps(), 0);
   EXPECT_TRUE(MainButtons.PressedLook) << "the miss left it set";
-  EXPECT_TRUE(machine_.mouse().pointer_visible());
+  EXPECT_TRUE(machine.mouse().pointer_visible());
 }
 
 TEST_F(WaitForChoiceTest, PressedLookStaysAfterAMissUntilAHit) {
