@@ -1,8 +1,9 @@
 // A test fixture for driving the program's screens on a scripted machine,
 // and helpers that read back what a user would see.
 //
-// Index: ProgramFixture; Render (a scratch machine for reference pictures);
-// ReadRow (the text on a panel row); speaker helpers.
+// Index: ProgramWorld and ProgramFixture (a scripted machine running the
+// program); Render (a scratch machine for reference pictures);
+// ShowsShadowedText; ReadRow (the text on a panel row); SpeakerHz.
 #pragma once
 
 #include <gtest/gtest.h>
