@@ -82,7 +82,8 @@ pc::MachineSetup SdlHost::Setup() {
   pc::MachineSetup setup;
   setup.adapter = video_ ? pc::Adapter::kVgaColour : pc::Adapter::kNone;
   clock_.Start();
-  audio_ = std::make_unique<SpeakerAudio>(clock_);
+  // Without a display the run ends on a text screen, without a sound.
+  if (video_) audio_ = std::make_unique<SpeakerAudio>(clock_);
   return setup;
 }
 
