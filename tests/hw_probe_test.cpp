@@ -151,6 +151,7 @@ TEST_P(MouseModeTest, ResetButtonCountGivesTheMode) {
   script::ScriptConfig config;
   config.setup.mouse_buttons = GetParam().buttons;
   script::ScriptHost host(config);
+  host.hand().Click(530, 397);  // "Quit" on the first screen
   EXPECT_EQ(pastorion::RunProgram(host), 0);
   EXPECT_NE(host.transcript().find(std::string(GetParam().line) + "\n"), std::string::npos)
       << host.transcript();

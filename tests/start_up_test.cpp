@@ -17,8 +17,16 @@ struct WholeRun {
   pc::Machine machine;
   int exit_code;
 
+  // The hand clicks "Quit" on the first screen, if the run gets that far.
   explicit WholeRun(script::ScriptConfig config)
-      : host(std::move(config)), machine(host), exit_code(pastorion::RunProgram(machine)) {}
+      : host(QuitAtOnce(std::move(config))), machine(host),
+        exit_code(pastorion::RunProgram(machine)) {}
+
+  static script::ScriptHost QuitAtOnce(script::ScriptConfig config) {
+    script::ScriptHost quitting(std::move(config));
+    quitting.hand().Click(530, 397);
+    return quitting;
+  }
 
   std::string Row(int row) const { return machine.text_screen().RowText(row); }
 };
