@@ -93,7 +93,7 @@ TEST_F(SpeakerDevice, RecordsTheChirpToTheSampleThroughSdlsDiskDriver) {
   int rate = 0;
   {
     SpeakerAudio audio(clock);
-    ASSERT_TRUE(audio.open());
+    ASSERT_TRUE(audio.available());
     rate = audio.sample_rate();
     EXPECT_LT(audio.latency_ms(), 30);
     // 100 x (1 ms at 1000 Hz, 1 ms off, 1 ms at 2000 Hz), handed over ahead
@@ -123,7 +123,7 @@ TEST_F(SpeakerDevice, WithoutADeviceTheSpeakerIsSilentAndTheRunGoesOn) {
   ProgramClock clock;
   clock.Start();
   SpeakerAudio audio(clock);
-  EXPECT_FALSE(audio.open());
+  EXPECT_FALSE(audio.available());
   audio.Change(0, 1000);
   audio.Change(1'000, 0);
 }

@@ -63,10 +63,16 @@ void Take(const SDL_Event& event, PageWindow* window, std::vector<pc::PointerEve
 Pumped PumpEvents(PageWindow* window, std::vector<pc::PointerEvent>& events, int wait_ms) {
   Pumped pumped;
   SDL_Event event;
-  if (wait_ms > 0 && SDL_WaitEventTimeout(&event, wait_ms) == 1) {
+  // One trip to the display server per poll: waiting pumps, and so does
+  // SDL_PollEvent, each time it is called.
+  if (wait_ms > 0) {
+    if (SDL_WaitEventTimeout(&event, wait_ms) == 1) Take(event, window, events, pumped);
+  } else {
+    SDL_PumpEvents();
+  }
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     Take(event, window, events, pumped);
   }
-  while (SDL_PollEvent(&event) == 1) Take(event, window, events, pumped);
   return pumped;
 }
 

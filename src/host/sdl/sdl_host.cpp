@@ -20,7 +20,7 @@ namespace {
 // A waiting screen polls in a loop: after this many polls with nothing to
 // take, each poll sleeps until the next event, or for a few milliseconds.
 constexpr int kIdlePollsBeforeWaiting = 3;
-constexpr int kIdleWait_ms = 5;
+constexpr int kIdleWait_ms = 20;
 
 bool WriteToStandardOutput(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -117,6 +117,7 @@ pc::PollResult SdlHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
     clock_.SleepUntil(clock_.Elapsed() + wait_ms * 1000);
   }
   idle_polls_ = pumped.any_event ? 0 : idle_polls_ + 1;
+  if (audio_ != nullptr) audio_->CloseWhenSilent();
   if (waiting_frame_ != nullptr && clock_.Elapsed() >= next_frame_at_) ShowFrame(*waiting_frame_);
   // A program that has fallen behind real time (it blocked, or drew for a
   // while) is brought up to it, so that the two clocks stay together.

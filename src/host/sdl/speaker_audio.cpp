@@ -12,11 +12,22 @@ constexpr int kWantedBufferSamples = 240;
 // How late after its program time a change may reach the audio thread and
 // still sound exactly on time: a wake-up from a pause and a little drawing.
 constexpr double kArrivalMargin_s = 0.003;
+// Long enough that the clicks of a screen in use find the device open.
+constexpr std::int64_t kCloseAfterSilence_ns = 10'000'000'000;
 
 }  // namespace
 
 SpeakerAudio::SpeakerAudio(const ProgramClock& clock) : clock_(clock) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  available_ = started_ && Open();
+}
+
+SpeakerAudio::~SpeakerAudio() {
+  Close();
+  if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SpeakerAudio::Open() {
   SDL_AudioSpec wanted{};
   wanted.freq = kWantedRate;
   wanted.format = AUDIO_F32SYS;
@@ -26,33 +37,47 @@ SpeakerAudio::SpeakerAudio(const ProgramClock& clock) : clock_(clock) {
   wanted.userdata = this;
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
+  if (device_ == 0) return false;
   sample_rate_ = obtained.freq;
   buffer_samples_ = obtained.samples;
   // A block is rendered once every change for it (and for the half step
   // that rings ahead of it) can have arrived.
   lag_samples_ = buffer_samples_ + BandLimitedSquare::kHalfWidth + kArrivalMargin_s * sample_rate_;
   stream_.emplace(sample_rate_);
+  last_heard_ns_ = ProgramClock::MonotonicNs();
   SDL_PauseAudioDevice(device_, 0);
+  return true;
 }
 
-SpeakerAudio::~SpeakerAudio() {
+void SpeakerAudio::Close() {
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = 0;
+  stream_.reset();
+  arrived_.clear();
+}
+
+void SpeakerAudio::CloseWhenSilent() {
+  if (device_ == 0) return;
+  {
+    const std::lock_guard lock(mutex_);
+    if (!arrived_.empty()) return;
+  }
+  if (ProgramClock::MonotonicNs() - last_heard_ns_ > kCloseAfterSilence_ns) Close();
 }
 
 double SpeakerAudio::latency_ms() const {
-  if (device_ == 0) return 0;
+  if (sample_rate_ == 0) return 0;
   // The lag, and about two buffers in the device.
   return (lag_samples_ + 2.0 * buffer_samples_) * 1000 / sample_rate_;
 }
 
 void SpeakerAudio::Change(pc::ProgramTime at, double freq_hz) {
-  if (device_ == 0) return;
+  if (!available_) return;
+  if (device_ == 0 && !Open()) {
+    available_ = false;
+    return;
+  }
   const std::lock_guard lock(mutex_);
   arrived_.push_back({at, freq_hz});
 }
@@ -68,9 +93,10 @@ void SpeakerAudio::Fill(float* out, int count) {
     const std::lock_guard lock(mutex_);
     taken_.swap(arrived_);
   }
-  const double real_position =
-      static_cast<double>(ProgramClock::MonotonicNs() - clock_.RealNs(0)) * 1e-9 * sample_rate_;
+  const std::int64_t now_ns = ProgramClock::MonotonicNs();
+  const double real_position = static_cast<double>(now_ns - clock_.RealNs(0)) * 1e-9 * sample_rate_;
   stream_->Render(real_position - lag_samples_, taken_, out, count);
+  if (!stream_->silent()) last_heard_ns_ = now_ns;
 }
 
 }  // namespace pastorion::sdl

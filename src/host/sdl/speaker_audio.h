@@ -1,8 +1,11 @@
 // The speaker through SDL's audio output: the program's changes are handed to
 // the audio thread, which renders them a little behind real time, measured
-// from the same base as the program's clock.
+// from the same base as the program's clock. After a long silence the device
+// is closed, so that a waiting screen keeps no audio thread busy, and it opens
+// again with the next change.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -23,23 +26,32 @@ class SpeakerAudio {
   SpeakerAudio(const SpeakerAudio&) = delete;
   SpeakerAudio& operator=(const SpeakerAudio&) = delete;
 
+  // There is a device to play on (it may be closed while silent).
+  bool available() const { return available_; }
   bool open() const { return device_ != 0; }
   int sample_rate() const { return sample_rate_; }
   // From a change's program time to its sound leaving the device, roughly.
   double latency_ms() const;
 
   void Change(pc::ProgramTime at, double freq_hz);
+  // Closes the device when it has had nothing to play for a while.
+  void CloseWhenSilent();
 
  private:
+  bool Open();
+  void Close();
   static void Callback(void* self, std::uint8_t* stream, int length);
   void Fill(float* out, int count);
 
   const ProgramClock& clock_;
+  bool started_ = false;  // SDL's audio is running
+  bool available_ = false;
   std::uint32_t device_ = 0;
   int sample_rate_ = 0;
   int buffer_samples_ = 0;
   double lag_samples_ = 0;
   std::optional<SpeakerStream> stream_;
+  std::atomic<std::int64_t> last_heard_ns_{0};  // when the stream last had anything to play
 
   std::mutex mutex_;
   std::vector<StampedChange> arrived_;  // guarded by mutex_

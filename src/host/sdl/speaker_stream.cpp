@@ -14,7 +14,7 @@ SpeakerStream::SpeakerStream(int sample_rate)
 
 void SpeakerStream::Render(double due, std::span<const StampedChange> arrived, float* out,
                            int count) {
-  if (square_.idle() && arrived.empty()) {
+  if (square_.idle()) {
     late_shift_ = 0;
     square_.Seek(static_cast<std::int64_t>(std::floor(due)));
   }

@@ -29,6 +29,8 @@ class SpeakerStream {
   void Render(double due, std::span<const StampedChange> arrived, float* out, int count);
 
   std::int64_t position() const { return square_.position(); }
+  // Nothing sounds and nothing is due.
+  bool silent() const { return square_.idle(); }
 
  private:
   BandLimitedSquare square_;
