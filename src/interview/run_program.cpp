@@ -5,6 +5,7 @@
 #include "hw/mouse_services.h"
 #include "interview/interview_values.h"
 #include "interview/start_up.h"
+#include "questionnaire/statement_bank.h"
 
 namespace pastorion {
 namespace {
@@ -17,6 +18,7 @@ void ResetProgramState() {
   TextScreen = {};
   Multitasker = {};
   ResetMouseServices();
+  ResetStatementBank();
 }
 
 }  // namespace

@@ -23,4 +23,8 @@ extern std::array<Statement, kStatementCount + 1> StatementBank;
 // Fills all 100 statements, with the gendered rows following SpouseWord.
 void FillStatementBank();
 
+// Empties every record again (no rows, score 0, polarity '-'), as at the start
+// of a run.
+void ResetStatementBank();
+
 }  // namespace pastorion
