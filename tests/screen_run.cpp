@@ -1,0 +1,121 @@
+#include "screen_run.h"
+
+#include "advice/advice_screen.h"
+#include "hw/adapter_probe.h"
+#include "hw/display_gate.h"
+#include "hw/environment_probe.h"
+#include "hw/linked_graphics.h"
+#include "hw/mouse_services.h"
+#include "interview/interview_values.h"
+#include "interview/start_up.h"
+#include "pc/crt.h"
+#include "pc/graphics.h"
+#include "pc/system.h"
+#include "questionnaire/answer_capture.h"
+#include "questionnaire/area_table.h"
+#include "questionnaire/statement_bank.h"
+#include "ui/panel.h"
+#include "ui/push_button.h"
+
+namespace screen_run {
+
+using namespace pastorion;
+
+namespace {
+
+// What start-up and the screen set-up do before the first dialogue screen,
+// with "Quit" drawn as that screen draws it.
+void SetUpScreen() {
+  pc::StartConsole();
+  pc::OpenPrinter();
+  RegisterLinkedFonts();
+  RegisterLinkedDrivers();
+  ProbeEnvironment();
+  ProbeTextScreen();
+  StartMouseServices();
+  RunDisplayGate(Graphics.GraphDriver, Graphics.GraphMode);
+  pc::InitGraph(Graphics.GraphDriver, Graphics.GraphMode, "");
+  SetPanelPalette();
+  CheckMouse();
+  MainButtons.PressedLook = false;
+  DrawPanel();
+  pc::SetTextJustify(pc::kCenterText, pc::kTopText);
+  pc::SetTextStyle(pc::kSansSerifFont, pc::kHorizDir, 4);
+  Panel.TitleText = std::string_view("Pastorion");
+  DrawTitle(323, 66);
+  pc::SetTextJustify(pc::kLeftText, pc::kTopText);
+  pc::SetTextStyle(pc::kDefaultFont, pc::kHorizDir, 1);
+  MainButtons.DrawButton("Quit", 530, 397);
+  ClearPanel();
+}
+
+}  // namespace
+
+Point ButtonCentre(std::string_view caption, int x, int y) {
+  const int x8 = x - x % 8;
+  return {x8 + 4 * static_cast<int>(caption.size()), y + 3};
+}
+
+void ResetProgramState() {
+  Interview = {};
+  Graphics = {};
+  TextScreen = {};
+  Multitasker = {};
+  ResetMouseServices();
+  ResetToolkitState();
+  ResetStatementBank();
+  ResetAnswerCapture();
+  ResetDiagnosis();
+  ResetAdvice();
+}
+
+std::optional<int> ScreenRun::Run(const std::function<void()>& screen) {
+  machine_.emplace(host_);
+  try {
+    return machine_->Run([&] {
+      SetUpScreen();
+      screen();
+    });
+  } catch (const script::ScriptExhausted& exhausted) {
+    if (exhausted.reason() != script::ScriptExhausted::Reason::kStepsTaken) throw;
+    return std::nullopt;
+  }
+}
+
+ScreenRun& ScreenRun::ClickButton(std::string_view caption, int x, int y) {
+  const Point centre = ButtonCentre(caption, x, y);
+  hand().Click(centre.x, centre.y);
+  return *this;
+}
+
+bool RowShows(const pc::Frame& frame, int column_x, int row_top, std::string_view text) {
+  ScreenRun reference;
+  const int right = column_x + 8 * static_cast<int>(text.size()) + 1;
+  const int bottom = row_top + 9;
+  reference.Run([&] {
+    StripClear(static_cast<std::int16_t>(column_x - 1), static_cast<std::int16_t>(row_top - 1),
+               static_cast<std::int16_t>(right), static_cast<std::int16_t>(bottom));
+    pc::SetColor(0);
+    pc::OutTextXY(static_cast<std::int16_t>(column_x + 1), static_cast<std::int16_t>(row_top + 1),
+                  text);
+    pc::SetColor(15);
+    pc::OutTextXY(static_cast<std::int16_t>(column_x), static_cast<std::int16_t>(row_top), text);
+  });
+  for (int y = row_top - 1; y <= bottom; ++y) {
+    for (int x = column_x - 1; x <= right; ++x) {
+      if (frame.Pixel(x, y) != reference.frame().Pixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+int MissBuzzes(const std::vector<pc::SpeakerChange>& timeline) {
+  int buzzes = 0;
+  for (const pc::SpeakerChange& change : timeline) {
+    // The speaker sounds what the timer's divisor makes of 600 Hz.
+    if (change.freq_hz > 599 && change.freq_hz < 601) ++buzzes;
+  }
+  return buzzes;
+}
+
+}  // namespace screen_run
