@@ -89,12 +89,19 @@ ScreenRun& ScreenRun::ClickButton(std::string_view caption, int x, int y) {
 }
 
 bool RowShows(const pc::Frame& frame, int column_x, int row_top, std::string_view text) {
-  ScreenRun reference;
   const int right = column_x + 8 * static_cast<int>(text.size()) + 1;
   const int bottom = row_top + 9;
+  // A bare page with graphics started is enough: colour numbers are compared.
+  script::ScriptHost host;
+  pc::Machine reference(host);
   reference.Run([&] {
+    RegisterLinkedDrivers();
+    std::int16_t driver = pc::kVgaDriver, mode = 2;
+    pc::InitGraph(driver, mode, "");
     StripClear(static_cast<std::int16_t>(column_x - 1), static_cast<std::int16_t>(row_top - 1),
                static_cast<std::int16_t>(right), static_cast<std::int16_t>(bottom));
+    pc::SetTextJustify(pc::kLeftText, pc::kTopText);
+    pc::SetTextStyle(pc::kDefaultFont, pc::kHorizDir, 1);
     pc::SetColor(0);
     pc::OutTextXY(static_cast<std::int16_t>(column_x + 1), static_cast<std::int16_t>(row_top + 1),
                   text);
