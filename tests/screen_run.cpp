@@ -1,79 +1,26 @@
 #include "screen_run.h"
 
-#include "advice/advice_screen.h"
-#include "hw/adapter_probe.h"
-#include "hw/display_gate.h"
-#include "hw/environment_probe.h"
+#include "../tools/diagnosis_screens.h"
 #include "hw/linked_graphics.h"
-#include "hw/mouse_services.h"
-#include "interview/interview_values.h"
-#include "interview/start_up.h"
-#include "pc/crt.h"
 #include "pc/graphics.h"
-#include "pc/system.h"
-#include "questionnaire/answer_capture.h"
-#include "questionnaire/area_table.h"
-#include "questionnaire/statement_bank.h"
 #include "ui/panel.h"
-#include "ui/push_button.h"
 
 namespace screen_run {
 
 using namespace pastorion;
-
-namespace {
-
-// What start-up and the screen set-up do before the first dialogue screen,
-// with "Quit" drawn as that screen draws it.
-void SetUpScreen() {
-  pc::StartConsole();
-  pc::OpenPrinter();
-  RegisterLinkedFonts();
-  RegisterLinkedDrivers();
-  ProbeEnvironment();
-  ProbeTextScreen();
-  StartMouseServices();
-  RunDisplayGate(Graphics.GraphDriver, Graphics.GraphMode);
-  pc::InitGraph(Graphics.GraphDriver, Graphics.GraphMode, "");
-  SetPanelPalette();
-  CheckMouse();
-  MainButtons.PressedLook = false;
-  DrawPanel();
-  pc::SetTextJustify(pc::kCenterText, pc::kTopText);
-  pc::SetTextStyle(pc::kSansSerifFont, pc::kHorizDir, 4);
-  Panel.TitleText = std::string_view("Pastorion");
-  DrawTitle(323, 66);
-  pc::SetTextJustify(pc::kLeftText, pc::kTopText);
-  pc::SetTextStyle(pc::kDefaultFont, pc::kHorizDir, 1);
-  MainButtons.DrawButton("Quit", 530, 397);
-  ClearPanel();
-}
-
-}  // namespace
 
 Point ButtonCentre(std::string_view caption, int x, int y) {
   const int x8 = x - x % 8;
   return {x8 + 4 * static_cast<int>(caption.size()), y + 3};
 }
 
-void ResetProgramState() {
-  Interview = {};
-  Graphics = {};
-  TextScreen = {};
-  Multitasker = {};
-  ResetMouseServices();
-  ResetToolkitState();
-  ResetStatementBank();
-  ResetAnswerCapture();
-  ResetDiagnosis();
-  ResetAdvice();
-}
+void ResetProgramState() { diagnosis_screens::ResetProgramState(); }
 
 std::optional<int> ScreenRun::Run(const std::function<void()>& screen) {
   machine_.emplace(host_);
   try {
     return machine_->Run([&] {
-      SetUpScreen();
+      diagnosis_screens::SetUpPanelScreen();
       screen();
     });
   } catch (const script::ScriptExhausted& exhausted) {
