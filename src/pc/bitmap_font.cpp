@@ -1,0 +1,32 @@
+#include "pc/bitmap_font.h"
+
+namespace pc {
+namespace {
+
+#include "fonts/cp437_8x8.inc"
+
+}  // namespace
+
+const std::array<std::uint8_t, 8>& BitmapGlyph(std::uint8_t character) {
+  return kCp437Glyphs8x8[character];
+}
+
+void DrawBitmapText(Painter& painter, int left, int top, std::string_view text, std::uint8_t colour,
+                    int scale) {
+  for (const char c : text) {
+    const auto& glyph = BitmapGlyph(static_cast<std::uint8_t>(c));
+    for (int row = 0; row < kBitmapCellSize; ++row) {
+      for (int column = 0; column < kBitmapCellSize; ++column) {
+        if (!((glyph[row] >> (7 - column)) & 1)) continue;
+        for (int dy = 0; dy < scale; ++dy) {
+          for (int dx = 0; dx < scale; ++dx) {
+            painter.Plot(left + column * scale + dx, top + row * scale + dy, colour);
+          }
+        }
+      }
+    }
+    left += kBitmapCellSize * scale;
+  }
+}
+
+}  // namespace pc
