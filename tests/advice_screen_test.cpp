@@ -85,7 +85,8 @@ TEST_F(AdviceScreenTest, ThePageShowsItsRowsAboveTheBar) {
   EXPECT_EQ(ShowAdviceFor(run, {"Small groups"}, "husband"), std::nullopt);
   for (int i = 0; i < kAdviceRowsPerPage; ++i) {
     const int row = AdviceRowNumber(page, i);
-    EXPECT_TRUE(RowShows(run.frame(), 77, AdviceRowTop(row), BuildAdviceRow(page.rows[i], "husband")))
+    EXPECT_TRUE(
+        RowShows(run.frame(), 77, AdviceRowTop(row), BuildAdviceRow(page.rows[i], "husband")))
         << "row " << row;
   }
   EXPECT_EQ(run.host().warps().back(), (script::PointerPosition{303, 404}));
@@ -138,8 +139,7 @@ TEST_F(AdviceScreenTest, LeavingWithoutPrintingPrintsNothing) {
       {"Cancel", [](ScreenRun& run) { ClickBarPrint(run), ClickCancel(run); }, true},
       {"both buttons on the bar", [](ScreenRun& run) { BothBeside(run); }, false},
       {"both buttons on the confirmation",
-       [](ScreenRun& run) { ClickBarPrint(run), BothBeside(run); },
-       true},
+       [](ScreenRun& run) { ClickBarPrint(run), BothBeside(run); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -191,7 +191,7 @@ TEST_F(AdviceScreenTest, APrinterFailureEndsTheRunWithItsErrorNumber) {
   const Case cases[] = {
       {1, pc::PrinterStatus::kNotReady, 152},
       {2, pc::PrinterStatus::kOutOfPaper, 159},
-      {8, pc::PrinterStatus::kWriteFault, 160},  // the empty line at the paragraph break
+      {8, pc::PrinterStatus::kWriteFault, 160},       // the empty line at the paragraph break
       {19, pc::PrinterStatus::kGeneralFailure, 162},  // the last empty line
   };
   const std::vector<std::string> lines = PrintedLines(PageNamed("Leadership control"), "wife");
@@ -277,8 +277,9 @@ TEST_F(AdviceScreenTest, ThePassLoopPrintsWhatTheScreenShowed) {
     ClickConfirmPrint(printed);
     EXPECT_EQ(printed.Run(run_page), 0);
     EXPECT_EQ(printed.host().printout(),
-              first + "\r\none\r\ntwo\r\n\r\nthree\r\nfour\r\nfive\r\nsix\r\nseven\r\n"
-                      "eight\r\nnine\r\nten\r\neleven\r\ntwelve\r\nthirteen\r\nfourteen\r\n" +
+              first +
+                  "\r\none\r\ntwo\r\n\r\nthree\r\nfour\r\nfive\r\nsix\r\nseven\r\n"
+                  "eight\r\nnine\r\nten\r\neleven\r\ntwelve\r\nthirteen\r\nfourteen\r\n" +
                   last + "\r\n\r\n\r\n");
   }
 }

@@ -61,12 +61,14 @@ TEST_F(AreaTableTest, EachAreaSumsItsFourStatementsTwentyFiveApart) {
 TEST_F(AreaTableTest, NamesStandInTableOrder) {
   ScoreAreas();
   const std::array<std::string, kAreaCount> names = {
-      "Leadership control", "Home life",        "Church attendance",  "Burn-out",
-      "Recruitment",        "The denomination", "Church finances",    "Visitation",
-      "Evangelical focus",  "Outreach",         "Fund-raising",       "Opposition",
-      "Congregationalism",  "Small groups",     "Youth",              "Sunday School",
-      "Minister's salary",  "General focus",    "Spiritual focus",    "Faultfinding",
-      "Preaching",          "Administration",   "Leadership example", "Persecution",
+      "Leadership control", "Home life",          "Church attendance",
+      "Burn-out",           "Recruitment",        "The denomination",
+      "Church finances",    "Visitation",         "Evangelical focus",
+      "Outreach",           "Fund-raising",       "Opposition",
+      "Congregationalism",  "Small groups",       "Youth",
+      "Sunday School",      "Minister's salary",  "General focus",
+      "Spiritual focus",    "Faultfinding",       "Preaching",
+      "Administration",     "Leadership example", "Persecution",
       "Internal conflict"};
   for (int k = 1; k <= kAreaCount; ++k) {
     EXPECT_EQ(Diagnosis.AreaTable[k].Name.str(), names[k - 1]) << "area " << k;
@@ -81,8 +83,7 @@ struct ShortlistCase {
   char serious_count;
 };
 
-class ShortlistTest : public AreaTableTest,
-                      public ::testing::WithParamInterface<ShortlistCase> {};
+class ShortlistTest : public AreaTableTest, public ::testing::WithParamInterface<ShortlistCase> {};
 
 TEST_P(ShortlistTest, RanksByScoreThenAreaOrderAndCountsTheSerious) {
   const ShortlistCase& c = GetParam();
@@ -96,15 +97,11 @@ TEST_P(ShortlistTest, RanksByScoreThenAreaOrderAndCountsTheSerious) {
   EXPECT_EQ(Diagnosis.SeriousCount, c.serious_count);
 }
 
-// Area:                  1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18  19  20  21  22  23  24  25
+// Scores are listed by area, 1 to 25.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShortlistTest,
     ::testing::Values(
-        ShortlistCase{"all answers 0",
-                      {},
-                      {1, 2, 3, 4, 5, 6},
-                      {0, 0, 0, 0, 0, 0},
-                      '0'},
+        ShortlistCase{"all answers 0", {}, {1, 2, 3, 4, 5, 6}, {0, 0, 0, 0, 0, 0}, '0'},
         ShortlistCase{"all answers 3",
                       {12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12,
                        12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12},
@@ -112,26 +109,23 @@ INSTANTIATE_TEST_SUITE_P(
                       {12, 12, 12, 12, 12, 12},
                       '6'},
         ShortlistCase{"three serious, ties by area order",
-                      {5, 1, 10, 2, 7, 0, 10, 7, 3, 0, 1, 0, 2,
-                       0, 4, 0, 7, 0, 0, 9, 0, 7, 0, 8, 0},
+                      {5, 1, 10, 2, 7, 0, 10, 7, 3, 0, 1, 0, 2, 0, 4, 0, 7, 0, 0, 9, 0, 7, 0, 8, 0},
                       {3, 7, 20, 24, 5, 8},
                       {10, 10, 9, 8, 7, 7},
                       '3'},
-        ShortlistCase{"eight serious areas",
-                      {9, 0, 0, 10, 0, 0, 11, 0, 0, 12, 0, 0, 9,
-                       0, 0, 10, 0, 0, 9, 0, 0, 11, 0, 0, 2},
-                      {10, 7, 22, 4, 16, 1},
-                      {12, 11, 11, 10, 10, 9},
-                      '6'},
+        ShortlistCase{
+            "eight serious areas",
+            {9, 0, 0, 10, 0, 0, 11, 0, 0, 12, 0, 0, 9, 0, 0, 10, 0, 0, 9, 0, 0, 11, 0, 0, 2},
+            {10, 7, 22, 4, 16, 1},
+            {12, 11, 11, 10, 10, 9},
+            '6'},
         ShortlistCase{"8 is not serious, 9 is",
-                      {8, 0, 8, 0, 0, 9, 0, 8, 0, 0, 0, 0, 0,
-                       0, 8, 0, 0, 0, 8, 0, 0, 0, 0, 0, 8},
+                      {8, 0, 8, 0, 0, 9, 0, 8, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 8, 0, 0, 0, 0, 0, 8},
                       {6, 1, 3, 8, 15, 19},
                       {9, 8, 8, 8, 8, 8},
                       '1'},
         ShortlistCase{"only two areas above 0",
-                      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                       0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 4},
+                      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 4},
                       {25, 22, 1, 2, 3, 4},
                       {4, 1, 0, 0, 0, 0},
                       '0'}),

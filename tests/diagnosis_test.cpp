@@ -1,5 +1,3 @@
-#include "questionnaire/diagnosis_screen.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +6,7 @@
 #include "advice/advice_catalogue.h"
 #include "interview/interview_values.h"
 #include "questionnaire/area_table.h"
+#include "questionnaire/diagnosis_screen.h"
 #include "questionnaire/summaries.h"
 #include "screen_run.h"
 
@@ -83,9 +82,9 @@ TEST_F(DiagnosisTest, ShowsTheChosenSummaryInTheRightColumn) {
       {{3, '2', "Brother"}, 0, 0, ""},
   };
   for (const SummaryCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "Mood " << int{c.setting.mood} << ", SeriousCount "
-                                    << c.setting.serious_count << ", "
-                                    << c.setting.form_of_address);
+    SCOPED_TRACE(testing::Message()
+                 << "Mood " << int{c.setting.mood} << ", SeriousCount " << c.setting.serious_count
+                 << ", " << c.setting.form_of_address);
     screen_run::ResetProgramState();
     ScreenRun run;
     EXPECT_EQ(RunDiagnosisScreen(run, c.setting), std::nullopt);
@@ -97,9 +96,9 @@ TEST_F(DiagnosisTest, ShowsTheChosenSummaryInTheRightColumn) {
     if (c.summary != 0) {
       for (const SummaryRow& row : SummaryRows(c.summary)) {
         listed[row.row] = true;
-        EXPECT_TRUE(RowShows(
-            run.frame(), kRightColumnX, PanelRowTop(row.row),
-            BuildSummaryRow(row, c.setting.form_of_address, c.setting.serious_count)))
+        EXPECT_TRUE(
+            RowShows(run.frame(), kRightColumnX, PanelRowTop(row.row),
+                     BuildSummaryRow(row, c.setting.form_of_address, c.setting.serious_count)))
             << "row " << row.row;
       }
     }

@@ -70,9 +70,9 @@ TEST(InterviewScenarioTest, GreetingToDiagnosisToTwoAdvicePagesOnePrintAndQuit) 
   EXPECT_EQ(Interview.FormOfAddress.str(), "Brother");
   EXPECT_EQ(CurrentStatement, 101);
   EXPECT_EQ(Diagnosis.SeriousCount, '2');
-  const std::vector<std::string> shortlist = {"Church attendance", "Church finances",
+  const std::vector<std::string> shortlist = {"Church attendance",  "Church finances",
                                               "Leadership control", "Home life",
-                                              "Burn-out", "Recruitment"};
+                                              "Burn-out",           "Recruitment"};
   for (int i = 1; i <= kShortlistLength; ++i) {
     EXPECT_EQ(Diagnosis.Shortlist[i].Name.str(), shortlist[i - 1]);
   }

@@ -76,7 +76,7 @@ inline void SetUpPanelScreen() {
 }
 
 struct Screen {
-  std::string_view name;  // the picture's file name, without ".png"
+  std::string_view name;          // the picture's file name, without ".png"
   std::function<void()> prepare;  // program state before the screen runs
   std::function<void()> run;
   std::function<void(script::ScriptedHand&)> reach;

@@ -10,12 +10,14 @@ namespace {
 // The order matters twice: area k owns statements k, k + 25, k + 50 and
 // k + 75, and among equal scores the lower area number ranks first.
 constexpr std::string_view kAreaNames[kAreaCount] = {
-    "Leadership control", "Home life",        "Church attendance",  "Burn-out",
-    "Recruitment",        "The denomination", "Church finances",    "Visitation",
-    "Evangelical focus",  "Outreach",         "Fund-raising",       "Opposition",
-    "Congregationalism",  "Small groups",     "Youth",              "Sunday School",
-    "Minister's salary",  "General focus",    "Spiritual focus",    "Faultfinding",
-    "Preaching",          "Administration",   "Leadership example", "Persecution",
+    "Leadership control", "Home life",          "Church attendance",
+    "Burn-out",           "Recruitment",        "The denomination",
+    "Church finances",    "Visitation",         "Evangelical focus",
+    "Outreach",           "Fund-raising",       "Opposition",
+    "Congregationalism",  "Small groups",       "Youth",
+    "Sunday School",      "Minister's salary",  "General focus",
+    "Spiritual focus",    "Faultfinding",       "Preaching",
+    "Administration",     "Leadership example", "Persecution",
     "Internal conflict",
 };
 
@@ -33,9 +35,9 @@ void ScoreAreas() {
   for (int k = 1; k <= kAreaCount; ++k) Diagnosis.AreaTable[k].Score = 0;
   for (int k = 1; k <= kAreaCount; ++k) Diagnosis.AreaTable[k].Name = kAreaNames[k - 1];
   for (int k = 1; k <= kAreaCount; ++k) {
-    Diagnosis.AreaTable[k].Score = static_cast<std::uint8_t>(
-        StatementBank[k].Score + StatementBank[k + 25].Score + StatementBank[k + 50].Score +
-        StatementBank[k + 75].Score);
+    Diagnosis.AreaTable[k].Score =
+        static_cast<std::uint8_t>(StatementBank[k].Score + StatementBank[k + 25].Score +
+                                  StatementBank[k + 50].Score + StatementBank[k + 75].Score);
   }
 }
 

@@ -24,8 +24,7 @@ void WriteSummary() {
   const int summary = ChooseSummary(Interview.Mood, Diagnosis.SeriousCount);
   if (summary == 0) return;
   for (const SummaryRow& row : SummaryRows(summary)) {
-    WriteRightLine(row.row,
-                   BuildSummaryRow(row, Interview.FormOfAddress, Diagnosis.SeriousCount));
+    WriteRightLine(row.row, BuildSummaryRow(row, Interview.FormOfAddress, Diagnosis.SeriousCount));
   }
 }
 
@@ -33,8 +32,7 @@ void WriteSummary() {
 std::array<Button, kShortlistLength + 1> ScreenButtons() {
   std::array<Button, kShortlistLength + 1> buttons{};
   for (int i = 1; i <= kShortlistLength; ++i) {
-    buttons[i - 1] = {Diagnosis.Shortlist[i].Name,
-                      kAreaButtonX,
+    buttons[i - 1] = {Diagnosis.Shortlist[i].Name, kAreaButtonX,
                       static_cast<std::int16_t>(kFirstAreaButtonY + kAreaButtonSpacing * (i - 1))};
   }
   buttons[kQuitChoice] = {"Quit", 530, 397};
