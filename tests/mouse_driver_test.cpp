@@ -46,15 +46,17 @@ TEST(MouseDriverTest, RangesInEitherOrderClipThePosition) {
   EXPECT_EQ(mouse.x(), 100) << "a new range pulls the pointer inside it";
 }
 
-TEST(MouseDriverTest, PressAndReleaseArrivingTogetherAreSeenByTwoPolls) {
+TEST(MouseDriverTest, PressAndReleaseArrivingTogetherAreSeenByEveryReadOfAPass) {
   MouseDriver mouse(true, 2);
   mouse.Reset();
   mouse.SetVerticalRange(0, 479);
   mouse.Queue({Kind::kMotion, 100, 200, 0});
   mouse.Queue({Kind::kButtonDown, 101, 201, 1});
   mouse.Queue({Kind::kButtonUp, 101, 201, 1});
-  mouse.ApplyPending();
-  EXPECT_EQ(mouse.buttons_held(), 1);
+  for (int poll = 0; poll < MouseDriver::kSightingsPerChange; ++poll) {
+    mouse.ApplyPending();
+    EXPECT_EQ(mouse.buttons_held(), 1) << "poll " << poll;
+  }
   EXPECT_EQ(mouse.x(), 101);
   EXPECT_EQ(mouse.y(), 201);
   mouse.ApplyPending();
@@ -67,8 +69,9 @@ TEST(MouseDriverTest, BothButtonsHeldTogether) {
   mouse.Queue({Kind::kButtonDown, 5, 5, 1});
   mouse.Queue({Kind::kButtonDown, 5, 5, 2});
   mouse.ApplyPending();
+  EXPECT_EQ(mouse.buttons_held(), 1) << "one change a call";
   mouse.ApplyPending();
-  EXPECT_EQ(mouse.buttons_held(), 3);
+  EXPECT_EQ(mouse.buttons_held(), 3) << "the other button need not wait";
 }
 
 TEST(MouseDriverTest, MotionIsClippedToTheRange) {

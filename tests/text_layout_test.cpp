@@ -26,6 +26,18 @@ TEST(TextLayoutTest, AdvicePagesSplitIntoTheirTwoParagraphs) {
   EXPECT_TRUE(home.second[1].starts_with("your husband."));
 }
 
+TEST(TextLayoutTest, DialogueRowsSplitIntoParagraphsAtTheGapsBetweenRowNumbers) {
+  const std::vector<Paragraph> paragraphs = ProseParagraphs("information", InformationRows());
+  ASSERT_EQ(paragraphs.size(), 4u);
+  const int first_rows[] = {5, 8, 12, 18};
+  const std::size_t sizes[] = {2, 3, 5, 3};
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    EXPECT_EQ(paragraphs[i].first_row, first_rows[i]);
+    EXPECT_EQ(paragraphs[i].rows.size(), sizes[i]);
+  }
+  EXPECT_EQ(paragraphs[3].rows.back(), "thankful that you haven't got them!");
+}
+
 // Paragraphs of width 10 (the rule is the same at 61 and 37), each with one
 // fault at a known row.
 struct BadParagraph {

@@ -3,6 +3,7 @@
 //
 //   CheckParagraph     the faults of one paragraph's rows
 //   SplitAdvicePage    an advice page as its two paragraphs of built rows
+//   ProseParagraphs    stored dialogue rows as their paragraphs
 //   TextSources        every stored text the check knows of, by name
 //   CheckTextSource    the faults of one source, as readable messages
 //
@@ -11,6 +12,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +21,7 @@
 
 #include "advice/advice_catalogue.h"
 #include "advice/advice_page.h"
+#include "interview/opening_dialogue.h"
 
 namespace pastorion::text_layout {
 
@@ -130,6 +134,36 @@ inline std::vector<Paragraph> AdvicePageParagraphs() {
   return paragraphs;
 }
 
+// Stored dialogue rows as paragraphs: rows with consecutive numbers.
+inline std::vector<Paragraph> ProseParagraphs(const std::string& place,
+                                              std::span<const ProseRow> rows) {
+  std::vector<Paragraph> paragraphs;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i == 0 || rows[i].row != rows[i - 1].row + 1) {
+      paragraphs.push_back({place, rows[i].row, kLeftColumnWidth, {}});
+    }
+    paragraphs.back().rows.emplace_back(rows[i].text);
+  }
+  return paragraphs;
+}
+
+// The briefing for each mood, and the information screen. The information
+// screen's paragraph on rows 8 to 10 is shown word for word as it was
+// written, short first row and all, so the rule is not applied to it.
+inline std::vector<Paragraph> OpeningDialogueParagraphs() {
+  std::vector<Paragraph> paragraphs;
+  for (std::uint8_t mood = 0; mood <= 2; ++mood) {
+    const std::vector<ProseRow> rows = BriefingRows(mood);
+    for (Paragraph& paragraph : ProseParagraphs("briefing, mood " + std::to_string(mood), rows)) {
+      paragraphs.push_back(std::move(paragraph));
+    }
+  }
+  for (Paragraph& paragraph : ProseParagraphs("information", InformationRows())) {
+    if (paragraph.first_row != 8) paragraphs.push_back(std::move(paragraph));
+  }
+  return paragraphs;
+}
+
 struct TextSource {
   std::string_view name;
   std::vector<Paragraph> (*paragraphs)();
@@ -138,6 +172,7 @@ struct TextSource {
 inline const std::vector<TextSource>& TextSources() {
   static const std::vector<TextSource> sources = {
       {"advice pages", AdvicePageParagraphs},
+      {"opening dialogue", OpeningDialogueParagraphs},
   };
   return sources;
 }

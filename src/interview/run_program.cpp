@@ -6,6 +6,7 @@
 #include "interview/interview_values.h"
 #include "interview/start_up.h"
 #include "questionnaire/statement_bank.h"
+#include "ui/push_button.h"
 
 namespace pastorion {
 namespace {
@@ -19,6 +20,7 @@ void ResetProgramState() {
   Multitasker = {};
   ResetMouseServices();
   ResetStatementBank();
+  ResetToolkitState();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "hw/environment_probe.h"
 #include "hw/linked_graphics.h"
 #include "hw/mouse_services.h"
+#include "interview/opening_dialogue.h"
 #include "interview/quit_program.h"
 #include "pc/crt.h"
 #include "pc/graphics.h"
@@ -50,7 +51,7 @@ void ProgramMain() {
   StartModules();
   RunDisplayGate(Graphics.GraphDriver, Graphics.GraphMode);
   StartGraphics();
-  CheckMouse();
+  RunOpeningDialogue();
   QuitProgram();
 }
 

@@ -12,6 +12,7 @@ bool MouseDriver::Reset() {
   if (!present_) return false;
   level_ = -1;
   held_ = 0;
+  sightings_[0] = sightings_[1] = kSightingsPerChange;
   min_x_ = 0;
   max_x_ = 639;
   min_y_ = 0;
@@ -34,13 +35,14 @@ void MouseDriver::ApplyPending() {
   while (!pending_.empty()) {
     const PointerEvent& event = pending_.front();
     if (event.kind != PointerEvent::Kind::kMotion) {
-      const auto bit = static_cast<std::uint16_t>(event.button == 2 ? 2 : 1);
+      const int index = event.button == 2 ? 1 : 0;
+      const auto bit = static_cast<std::uint16_t>(1 << index);
       const std::uint16_t after =
           event.kind == PointerEvent::Kind::kButtonDown ? (held_ | bit) : (held_ & ~bit);
       if (after != held_) {
-        // One button change per status call, so that no click is lost.
-        if (button_changed) break;
+        if (button_changed || sightings_[index] < kSightingsPerChange) break;
         held_ = after;
+        sightings_[index] = 0;
         button_changed = true;
       }
     }
@@ -48,6 +50,9 @@ void MouseDriver::ApplyPending() {
     y_ = event.y;
     Clip();
     pending_.pop_front();
+  }
+  for (int& sightings : sightings_) {
+    if (sightings < kSightingsPerChange) ++sightings;
   }
 }
 

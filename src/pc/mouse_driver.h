@@ -30,9 +30,15 @@ class MouseDriver {
   void Hide();  // function 2
   // Takes the host's events into the queue.
   void Queue(const PointerEvent& event) { pending_.push_back(event); }
-  // Function 3: applies the queued motion and at most one button change, so
-  // that a press and release that arrive together are seen by two polls.
+  // Function 3: applies the queued motion and at most one button change. A
+  // button's new state is reported by a few status calls before that button
+  // may change again, so that a press and release that arrive together are
+  // seen down by every read of one pass of a wait loop, and no click is lost
+  // however short.
   void ApplyPending();
+
+  // How many status calls report a button's state before it may change.
+  static constexpr int kSightingsPerChange = 3;
   void MoveTo(int x, int y);              // function 4
   void SetHorizontalRange(int lo, int hi);  // function 7
   void SetVerticalRange(int lo, int hi);    // function 8
@@ -45,6 +51,7 @@ class MouseDriver {
   int level_ = -1;
   int x_ = 0, y_ = 0;
   std::uint16_t held_ = 0;
+  int sightings_[2] = {kSightingsPerChange, kSightingsPerChange};  // left, right
   int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 199;
   std::deque<PointerEvent> pending_;
 };

@@ -20,6 +20,8 @@ class ShortString {
     text_.assign(text.substr(0, Capacity));
     return *this;
   }
+  ShortString& operator=(const char* text) { return *this = std::string_view(text); }
+  ShortString& operator=(const std::string& text) { return *this = std::string_view(text); }
 
   static constexpr std::size_t capacity() { return Capacity; }
   std::size_t size() const { return text_.size(); }

@@ -5,6 +5,7 @@
 // PressedLook.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,7 +21,8 @@ struct Button {
 
 class ButtonToolkit {
  public:
-  explicit ButtonToolkit(bool chirp_ends_with_pause) : chirp_ends_with_pause_(chirp_ends_with_pause) {}
+  explicit ButtonToolkit(bool chirp_ends_with_pause)
+      : chirp_ends_with_pause_(chirp_ends_with_pause) {}
 
   bool PressedLook = false;
 
@@ -38,5 +40,9 @@ class ButtonToolkit {
 
 extern ButtonToolkit MainButtons;
 extern ButtonToolkit AdviceButtons;
+
+// Puts the screen toolkit's state back to its starting values: the panel's
+// TitleText empty and both PressedLooks clear. Called at the start of a run.
+void ResetToolkitState();
 
 }  // namespace pastorion

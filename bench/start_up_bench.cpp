@@ -1,0 +1,17 @@
+// A whole run from power-on to the closing notice on the script host.
+#include <benchmark/benchmark.h>
+
+#include "host/script/script_host.h"
+#include "interview/run_program.h"
+
+namespace {
+
+void BM_StartUpToClosingNotice(benchmark::State& state) {
+  for (auto _ : state) {
+    script::ScriptHost host;
+    benchmark::DoNotOptimize(pastorion::RunProgram(host));
+  }
+}
+BENCHMARK(BM_StartUpToClosingNotice)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,35 @@
+// Pictures of the page: the colours a display shows, as PNG, for golden
+// pictures and for a person to look at. The pointer is not part of them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pc/frame.h"
+
+namespace script {
+
+// 8-bit red, green and blue, row after row from the top.
+struct RgbImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;
+
+  pc::Rgb8 At(int x, int y) const;
+};
+
+RgbImage FrameToRgb(const pc::Frame& frame);
+
+std::vector<std::uint8_t> EncodePng(const pc::Frame& frame);
+// False when the file cannot be written.
+bool WritePng(const pc::Frame& frame, const std::string& path);
+// Nothing when the file cannot be read or is no PNG.
+std::optional<RgbImage> ReadPng(const std::string& path);
+
+// Nothing when the frame shows exactly the picture in the PNG file; else
+// what differs, starting with the first differing pixel in reading order.
+std::optional<std::string> CompareWithPng(const pc::Frame& frame, const std::string& path);
+
+}  // namespace script

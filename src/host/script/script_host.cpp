@@ -1,0 +1,109 @@
+#include "host/script/script_host.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace script {
+
+bool CaseInsensitiveLess::operator()(const std::string& a, const std::string& b) const {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char l, char r) {
+    return std::toupper(static_cast<unsigned char>(l)) <
+           std::toupper(static_cast<unsigned char>(r));
+  });
+}
+
+ScriptHost::ScriptHost(ScriptConfig config) : config_(std::move(config)) {}
+
+pc::MachineSetup ScriptHost::Setup() { return config_.setup; }
+
+pc::CivilTime ScriptHost::Now() { return config_.clock; }
+
+std::optional<std::vector<std::uint8_t>> ScriptHost::ReadFile(const std::string& name,
+                                                              std::size_t max_bytes) {
+  const auto found = config_.files.find(name);
+  if (found == config_.files.end()) return std::nullopt;
+  const std::vector<std::uint8_t>& bytes = found->second;
+  const std::size_t kept = std::min(bytes.size(), max_bytes + 1);
+  return std::vector<std::uint8_t>(bytes.begin(),
+                                   bytes.begin() + static_cast<std::ptrdiff_t>(kept));
+}
+
+// The clock is the program's own: there is no real time to catch up with.
+void ScriptHost::WaitUntil(pc::ProgramTime) {}
+
+pc::PollResult ScriptHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) {
+  ++polls_;
+  if (polls_ > config_.max_polls) {
+    throw ScriptExhausted(ScriptExhausted::Reason::kPollLimit,
+                          "the run went past " + std::to_string(config_.max_polls) +
+                              " mouse polls with " + std::to_string(hand_.steps_left()) +
+                              " steps of the script left");
+  }
+  if (now > config_.max_program_time_us) {
+    throw ScriptExhausted(ScriptExhausted::Reason::kTimeLimit,
+                          "the run went past " + std::to_string(config_.max_program_time_us) +
+                              " us of program time with " + std::to_string(hand_.steps_left()) +
+                              " steps of the script left");
+  }
+  if (hand_.done()) {
+    throw ScriptExhausted(ScriptExhausted::Reason::kStepsTaken,
+                          "the program polled the mouse after the script's last step");
+  }
+  const bool close = hand_.TakeSteps(now, events);
+  return {.now = now, .close_requested = close};
+}
+
+void ScriptHost::WarpPointer(int x, int y) {
+  warps_.push_back({x, y});
+  hand_.PlacedAt(x, y);
+}
+
+bool ScriptHost::Present(const pc::Frame&) {
+  ++presents_;
+  return true;
+}
+
+void ScriptHost::GraphicsMode(bool on) { graphics_mode_changes_.push_back(on); }
+
+void ScriptHost::Console(const pc::ConsoleOp& op, const pc::TextScreen&) {
+  console_ops_.push_back(op);
+  switch (op.kind) {
+    case pc::ConsoleOp::Kind::kWrite:
+      transcript_ += op.text;
+      break;
+    case pc::ConsoleOp::Kind::kLineEnd:
+      transcript_ += '\n';
+      break;
+    case pc::ConsoleOp::Kind::kClear:
+    case pc::ConsoleOp::Kind::kGoto:
+    case pc::ConsoleOp::Kind::kModeSet:
+      break;
+  }
+}
+
+void ScriptHost::Speaker(pc::ProgramTime at, double freq_hz) {
+  speaker_timeline_.push_back({at, freq_hz});
+}
+
+bool ScriptHost::PrinterFailsLine(int line) const {
+  if (!config_.printer_failure) return false;
+  const PrinterFailure& failure = *config_.printer_failure;
+  return failure.from_then_on ? line >= failure.at_line : line == failure.at_line;
+}
+
+pc::PrinterStatus ScriptHost::PrinterWrite(const std::string& bytes) {
+  printer_job_open_ = true;
+  ++printer_lines_tried_;
+  if (PrinterFailsLine(printer_lines_tried_)) return config_.printer_failure->status;
+  printout_ += bytes;
+  return pc::PrinterStatus::kOk;
+}
+
+void ScriptHost::PrinterIdle() {
+  if (!printer_job_open_) return;
+  printer_job_open_ = false;
+  ++printer_jobs_;
+}
+
+}  // namespace script

@@ -1,0 +1,170 @@
+// The machine's clock, speaker, console, printer port and run-time support.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/script/script_host.h"
+#include "pc/crt.h"
+#include "pc/machine.h"
+#include "pc/system.h"
+
+namespace {
+
+class PcServicesTest : public testing::Test {
+ protected:
+  script::ScriptHost host;
+  pc::Machine machine{host};
+};
+
+TEST_F(PcServicesTest, ThreeHundredOneMillisecondPausesAddExactly300Milliseconds) {
+  pc::MachineScope scope(machine);
+  const pc::ProgramTime start = machine.now();
+  for (int i = 0; i < 300; ++i) pc::Delay(1);
+  EXPECT_EQ(machine.now() - start, 300'000);
+}
+
+TEST_F(PcServicesTest, SoundUsesTheTimerDivisorAndIgnoresVeryLowTones) {
+  pc::MachineScope scope(machine);
+  pc::Sound(1000);
+  pc::Delay(4);
+  pc::Sound(18);  // changes nothing
+  pc::Sound(0);
+  pc::Delay(1);
+  pc::NoSound();
+  const std::vector<pc::SpeakerChange> expected = {{0, 1193181.0 / 1193}, {5000, 0}};
+  EXPECT_EQ(machine.speaker_timeline(), expected);
+  EXPECT_EQ(host.speaker_timeline(), expected);
+}
+
+TEST_F(PcServicesTest, TextColorKeepsTheBackgroundAndFoldsHighColoursIntoBlink) {
+  pc::MachineScope scope(machine);
+  machine.SetTextAttribute(0x17);
+  struct Case {
+    std::uint8_t colour;
+    std::uint8_t attribute;
+  };
+  for (const Case c : {Case{7, 0x17}, Case{135, 0x97}, Case{15, 0x1F}, Case{31, 0x9F}}) {
+    pc::TextColor(c.colour);
+    EXPECT_EQ(machine.text_attribute(), c.attribute) << int{c.colour};
+  }
+}
+
+TEST_F(PcServicesTest, ConsoleStartUpTakesTheAttributeUnderTheCursorWithoutBlink) {
+  pc::MachineScope scope(machine);
+  machine.SetTextAttribute(0x9E);
+  machine.ConsoleWrite("x");
+  machine.ConsoleGoto(1, 1);
+  machine.SetTextAttribute(7);
+  pc::StartConsole();
+  EXPECT_EQ(machine.text_attribute(), 0x1E);
+}
+
+TEST_F(PcServicesTest, ConsoleTextNeverReachesTheGraphicsPage) {
+  pc::MachineScope scope(machine);
+  machine.SetGraphicsOn(true);
+  const auto before = machine.frame().pixels();
+  pc::GotoXY(24, 1);
+  pc::WriteLn("Mouse Mode: Microsoft Mouse Mode");
+  EXPECT_EQ(machine.frame().pixels(), before);
+  EXPECT_EQ(machine.text_screen().RowText(1).substr(23, 32), "Mouse Mode: Microsoft Mouse Mode");
+}
+
+// Exit steps chain as the program installs them: each new one in front, each
+// putting back the one it found.
+std::vector<std::string> exit_log;
+pc::ExitStep first_found = nullptr;
+pc::ExitStep second_found = nullptr;
+
+void FirstExitStep() {
+  pc::ExitProc() = first_found;
+  exit_log.push_back("first");
+}
+
+void SecondExitStep() {
+  pc::ExitProc() = second_found;
+  exit_log.push_back("second");
+}
+
+void InstallTwoExitSteps() {
+  first_found = pc::ExitProc();
+  pc::ExitProc() = FirstExitStep;
+  second_found = pc::ExitProc();
+  pc::ExitProc() = SecondExitStep;
+}
+
+TEST_F(PcServicesTest, ExitStepsRunOnceNewestFirstAtEveryEnd) {
+  struct EndCase {
+    const char* name;
+    void (*end)();
+    int exit_code;
+  };
+  const EndCase ends[] = {
+      {"return", [] {}, 0},
+      {"halt", [] { pc::Halt(1); }, 1},
+      {"run-time error", [] { pc::RunError(160); }, 160},
+  };
+  for (const EndCase& c : ends) {
+    exit_log.clear();
+    script::ScriptHost fresh_host;
+    pc::Machine fresh(fresh_host);
+    const int code = fresh.Run([&] {
+      InstallTwoExitSteps();
+      c.end();
+    });
+    EXPECT_EQ(code, c.exit_code) << c.name;
+    EXPECT_EQ(exit_log, (std::vector<std::string>{"second", "first"})) << c.name;
+  }
+}
+
+TEST_F(PcServicesTest, PrinterFailureStopsWithTheRunTimeErrorAfterTheExitSteps) {
+  struct FailureCase {
+    pc::PrinterStatus status;
+    int exit_code;
+  };
+  for (const FailureCase c : {FailureCase{pc::PrinterStatus::kNotReady, 152},
+                              FailureCase{pc::PrinterStatus::kOutOfPaper, 159},
+                              FailureCase{pc::PrinterStatus::kWriteFault, 160},
+                              FailureCase{pc::PrinterStatus::kGeneralFailure, 162}}) {
+    script::ScriptConfig config;
+    config.printer_failure = script::PrinterFailure{2, c.status, false};
+    script::ScriptHost printer_host(config);
+    pc::Machine printing(printer_host);
+    exit_log.clear();
+    const int code = printing.Run([] {
+      InstallTwoExitSteps();
+      pc::OpenPrinter();
+      pc::PrinterWriteLn("first line");
+      pc::PrinterWriteLn("second line");
+      pc::PrinterWriteLn("never sent");
+    });
+    EXPECT_EQ(code, c.exit_code);
+    EXPECT_EQ(printer_host.printout(), "first line\r\n");
+    EXPECT_EQ(exit_log.size(), 2u);
+    const std::string& transcript = printer_host.transcript();
+    ASSERT_EQ(transcript.size(), std::string("Runtime error NNN at XXXX:YYYY.\n").size()) << transcript;
+    EXPECT_EQ(transcript.substr(0, 14), "Runtime error ");
+    EXPECT_EQ(transcript.substr(14, 3), std::to_string(c.exit_code));
+    EXPECT_EQ(transcript.substr(17, 4), " at ");
+    EXPECT_EQ(transcript[25], ':');
+    EXPECT_EQ(transcript.substr(30), ".\n");
+    for (int i : {21, 22, 23, 24, 26, 27, 28, 29}) {
+      EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(transcript[i])) &&
+                  !std::islower(static_cast<unsigned char>(transcript[i])))
+          << transcript;
+    }
+  }
+}
+
+TEST_F(PcServicesTest, APrintPassIsOneJob) {
+  int code = machine.Run([] {
+    pc::OpenPrinter();
+    pc::PrinterWriteLn("a");
+    pc::PrinterWriteLn("b");
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(host.printout(), "a\r\nb\r\n");
+  EXPECT_EQ(host.printer_jobs(), 1);
+}
+
+}  // namespace

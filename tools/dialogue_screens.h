@@ -1,0 +1,93 @@
+// Every screen of the opening dialogue, each with the clicks that lead to it,
+// for the snapshot tool and the golden-picture test.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "host/script/script_host.h"
+#include "interview/opening_dialogue.h"
+#include "pc/frame.h"
+#include "pc/machine.h"
+#include "scripted_start.h"
+
+namespace dialogue_screens {
+
+struct Screen {
+  std::string_view name;  // the picture's file name, without ".png"
+  std::function<void(script::ScriptedHand&)> reach;
+};
+
+// Points inside the dialogue's buttons.
+namespace click {
+inline void Fine(script::ScriptedHand& h) { h.Click(180, 250); }
+inline void Middling(script::ScriptedHand& h) { h.Click(290, 250); }
+inline void Terrible(script::ScriptedHand& h) { h.Click(410, 250); }
+inline void Brother(script::ScriptedHand& h) { h.Click(230, 330); }
+inline void Sister(script::ScriptedHand& h) { h.Click(370, 330); }
+inline void Information(script::ScriptedHand& h) { h.Click(230, 390); }
+inline void IntroductionContinue(script::ScriptedHand& h) { h.Click(370, 390); }
+inline void InformationContinue(script::ScriptedHand& h) { h.Click(350, 395); }
+inline void BriefingContinue(script::ScriptedHand& h) { h.Click(300, 350); }
+inline void Quit(script::ScriptedHand& h) { h.Click(540, 400); }
+}  // namespace click
+
+inline const std::vector<Screen>& Screens() {
+  using namespace click;
+  static const std::vector<Screen> screens = {
+      {"dialogue_1_greeting", [](script::ScriptedHand&) {}},
+      {"dialogue_2_form_of_address", [](script::ScriptedHand& h) { Fine(h); }},
+      {"dialogue_3_introduction",
+       [](script::ScriptedHand& h) {
+         Fine(h);
+         Brother(h);
+       }},
+      {"dialogue_4_information",
+       [](script::ScriptedHand& h) {
+         Fine(h);
+         Brother(h);
+         Information(h);
+       }},
+      {"dialogue_5_briefing_fine",
+       [](script::ScriptedHand& h) {
+         Fine(h);
+         Brother(h);
+         IntroductionContinue(h);
+       }},
+      {"dialogue_5_briefing_middling",
+       [](script::ScriptedHand& h) {
+         Middling(h);
+         Sister(h);
+         IntroductionContinue(h);
+       }},
+      {"dialogue_5_briefing_terrible",
+       [](script::ScriptedHand& h) {
+         Terrible(h);
+         Brother(h);
+         Information(h);
+         InformationContinue(h);
+       }},
+  };
+  return screens;
+}
+
+// Runs the dialogue on a fresh machine, at nine in the morning, until it
+// waits on the screen with no more steps to take, and gives the page.
+inline pc::Frame Shoot(const Screen& screen) {
+  script::ScriptHost host;
+  pc::Machine machine(host);
+  scripted_start::ResetProgramState();
+  screen.reach(host.hand());
+  try {
+    machine.Run([] {
+      scripted_start::StartUpToGraphics();
+      pastorion::RunOpeningDialogue();
+    });
+  } catch (const script::ScriptExhausted&) {
+    // The program is waiting on the screen.
+  }
+  return machine.frame();
+}
+
+}  // namespace dialogue_screens

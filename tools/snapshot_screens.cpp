@@ -1,0 +1,24 @@
+// Writes a PNG of every screen of the opening dialogue into the directory
+// given on the command line, for golden pictures and for a person to look at.
+#include <cstdio>
+#include <string>
+
+#include "dialogue_screens.h"
+#include "host/script/png_image.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
+    return 2;
+  }
+  const std::string directory = argv[1];
+  for (const dialogue_screens::Screen& screen : dialogue_screens::Screens()) {
+    const std::string path = directory + "/" + std::string(screen.name) + ".png";
+    if (!script::WritePng(dialogue_screens::Shoot(screen), path)) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      return 1;
+    }
+    std::printf("%s\n", path.c_str());
+  }
+  return 0;
+}
