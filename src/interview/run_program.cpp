@@ -1,10 +1,13 @@
 #include "interview/run_program.h"
 
+#include "advice/advice_screen.h"
 #include "hw/adapter_probe.h"
 #include "hw/environment_probe.h"
 #include "hw/mouse_services.h"
 #include "interview/interview_values.h"
 #include "interview/start_up.h"
+#include "questionnaire/answer_capture.h"
+#include "questionnaire/area_table.h"
 #include "questionnaire/statement_bank.h"
 #include "ui/push_button.h"
 
@@ -21,6 +24,9 @@ void ResetProgramState() {
   ResetMouseServices();
   ResetStatementBank();
   ResetToolkitState();
+  ResetAnswerCapture();
+  ResetDiagnosis();
+  ResetAdvice();
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "pc/graphics.h"
 #include "pc/machine.h"
 #include "pc/system.h"
+#include "questionnaire/answer_capture.h"
+#include "questionnaire/area_table.h"
+#include "questionnaire/diagnosis_screen.h"
 
 namespace pastorion {
 namespace {
@@ -52,7 +55,10 @@ void ProgramMain() {
   RunDisplayGate(Graphics.GraphDriver, Graphics.GraphMode);
   StartGraphics();
   RunOpeningDialogue();
-  QuitProgram();
+  RunQuestionnaire();
+  ScoreAreas();
+  BuildShortlist();
+  RunDiagnosis();
 }
 
 }  // namespace pastorion
