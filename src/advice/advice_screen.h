@@ -15,6 +15,9 @@ struct AdviceState {
 };
 extern AdviceState Advice;
 
+// Back to the starting values, for a fresh run.
+void ResetAdvice();
+
 void ShowAdvice(std::string_view name);
 void WriteAdviceLine(std::int16_t row, std::string_view text);
 void AdviceButtonBar();

@@ -1,18 +1,18 @@
 #include "interview/run_program.h"
 
+#include "advice/advice_screen.h"
 #include "hw/adapter_probe.h"
 #include "hw/environment_probe.h"
 #include "hw/mouse_services.h"
 #include "interview/interview_values.h"
 #include "interview/start_up.h"
+#include "questionnaire/answer_capture.h"
+#include "questionnaire/area_table.h"
 #include "questionnaire/statement_bank.h"
 #include "ui/push_button.h"
 
 namespace pastorion {
-namespace {
 
-// Every program-wide variable back to its starting value, so that any
-// number of runs fit in one process.
 void ResetProgramState() {
   Interview = {};
   Graphics = {};
@@ -21,9 +21,10 @@ void ResetProgramState() {
   ResetMouseServices();
   ResetStatementBank();
   ResetToolkitState();
+  ResetAnswerCapture();
+  ResetDiagnosis();
+  ResetAdvice();
 }
-
-}  // namespace
 
 int RunProgram(pc::Host& host) {
   pc::Machine machine(host);

@@ -13,6 +13,9 @@
 #include "pc/graphics.h"
 #include "pc/machine.h"
 #include "pc/system.h"
+#include "questionnaire/answer_capture.h"
+#include "questionnaire/area_table.h"
+#include "questionnaire/diagnosis_screen.h"
 
 namespace pastorion {
 namespace {
@@ -47,12 +50,19 @@ void StartGraphics() {
 
 GraphicsStart Graphics;
 
-void ProgramMain() {
+void StartUpToGraphics() {
   StartModules();
   RunDisplayGate(Graphics.GraphDriver, Graphics.GraphMode);
   StartGraphics();
+}
+
+void ProgramMain() {
+  StartUpToGraphics();
   RunOpeningDialogue();
-  QuitProgram();
+  RunQuestionnaire();
+  ScoreAreas();
+  BuildShortlist();
+  RunDiagnosis();
 }
 
 }  // namespace pastorion

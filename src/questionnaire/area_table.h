@@ -24,6 +24,9 @@ struct DiagnosisState {
 };
 extern DiagnosisState Diagnosis;
 
+// Back to the starting values, for a fresh run.
+void ResetDiagnosis();
+
 void ScoreAreas();
 void BuildShortlist();
 

@@ -1,0 +1,126 @@
+#include "questionnaire/answer_capture.h"
+
+#include <array>
+
+#include "hw/mouse_services.h"
+#include "interview/quit_program.h"
+#include "pc/crt.h"
+#include "pc/graphics.h"
+#include "questionnaire/answer_score.h"
+#include "questionnaire/statement_bank.h"
+#include "ui/panel.h"
+#include "ui/push_button.h"
+
+namespace pastorion {
+
+std::uint8_t CurrentStatement = 0;
+
+namespace {
+
+// In score order: bar i is the i-th answer for AnswerScore.
+constexpr std::array<Button, 4> kAnswerBars = {{
+    {"Very true", 294, 177},
+    {"Fairly true", 286, 217},
+    {"Not so true", 286, 257},
+    {"Not true at all", 270, 297},
+}};
+constexpr Button kBackUp{"Back up", 296, 382};
+constexpr Button kQuit{"Quit", 530, 397};
+
+constexpr std::uint8_t kLastStatement = 100;
+constexpr std::uint16_t kStatementRow = 5;
+constexpr std::uint16_t kInstructionRow = 19;
+constexpr std::uint16_t kMissPause_ms = 200;
+
+void Draw(const Button& button) { MainButtons.DrawButton(button.caption, button.x, button.y); }
+bool Hit(const Button& button) { return MainButtons.ButtonHit(button.caption, button.x, button.y); }
+
+void SetUpScreen() {
+  ClearPanel();
+  pc::SetTextJustify(pc::kLeftText, pc::kTopText);
+  pc::SetTextStyle(pc::kDefaultFont, pc::kHorizDir, 1);
+  for (const Button& bar : kAnswerBars) Draw(bar);
+  CurrentStatement = 1;
+  WriteLeftLine(kInstructionRow, "     Please click on the bar that reflects your choice.");
+  MouseMoveTo(410, 240);
+  MouseShow();
+}
+
+void ShowStatement() {
+  if (CurrentStatement == 2) Draw(kBackUp);
+  // Clears panel rows 5 and 6.
+  StripClear(70, 120, 570, 155);
+  const Statement& statement = StatementBank[CurrentStatement];
+  WriteLeftLine(kStatementRow, statement.FirstRow);
+  WriteLeftLine(kStatementRow + 1, statement.SecondRow);
+}
+
+// Acts on a click; true when it moved the questionnaire on (an answer or
+// "Back up"), false for a miss.
+bool HandleClick() {
+  MouseHide();
+  MainButtons.PressedLook = true;
+  for (int bar = 0; bar < static_cast<int>(kAnswerBars.size()); ++bar) {
+    if (!Hit(kAnswerBars[bar])) continue;
+    Draw(kAnswerBars[bar]);
+    MainButtons.ClickChirp();
+    Statement& statement = StatementBank[CurrentStatement];
+    statement.Score = AnswerScore(statement.Polarity, bar);
+    MainButtons.PressedLook = false;
+    Draw(kAnswerBars[bar]);
+    return true;
+  }
+  // On statement 1 the button is not on the screen, so its place is a miss.
+  if (CurrentStatement >= 2 && Hit(kBackUp)) {
+    Draw(kBackUp);
+    MainButtons.ClickChirp();
+    // Two back, as the advance that follows adds one again.
+    CurrentStatement = static_cast<std::uint8_t>(CurrentStatement - 2);
+    MainButtons.PressedLook = false;
+    if (CurrentStatement != 0) {
+      Draw(kBackUp);
+    } else {
+      StripClear(280, 362, 370, 412);
+    }
+    return true;
+  }
+  if (Hit(kQuit)) {
+    Draw(kQuit);
+    MainButtons.ClickChirp();
+    QuitProgram();
+  }
+  MainButtons.MissBuzz();
+  pc::Delay(kMissPause_ms);
+  MouseShow();
+  return false;
+}
+
+// Polls until a click moves the questionnaire on or both buttons pass the
+// statement. Unlike the other screens' wait, a held left button is taken as
+// a click before both buttons are looked at, so holding both on into the
+// next statement clicks there instead of passing it.
+void WaitForAnswer() {
+  for (;;) {
+    if (!MouseReleased(1)) {
+      if (HandleClick()) return;
+      continue;
+    }
+    if (!MouseReleased(1) && !MouseReleased(2)) return;
+  }
+}
+
+}  // namespace
+
+void ResetAnswerCapture() { CurrentStatement = 0; }
+
+void RunQuestionnaire() {
+  SetUpScreen();
+  while (CurrentStatement <= kLastStatement) {
+    ShowStatement();
+    MouseShow();
+    WaitForAnswer();
+    ++CurrentStatement;
+  }
+}
+
+}  // namespace pastorion

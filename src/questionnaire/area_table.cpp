@@ -1,0 +1,65 @@
+#include "questionnaire/area_table.h"
+
+#include <string_view>
+
+#include "questionnaire/statement_bank.h"
+
+namespace pastorion {
+namespace {
+
+// The order matters twice: area k owns statements k, k + 25, k + 50 and
+// k + 75, and among equal scores the lower area number ranks first.
+constexpr std::string_view kAreaNames[kAreaCount] = {
+    "Leadership control", "Home life",          "Church attendance",
+    "Burn-out",           "Recruitment",        "The denomination",
+    "Church finances",    "Visitation",         "Evangelical focus",
+    "Outreach",           "Fund-raising",       "Opposition",
+    "Congregationalism",  "Small groups",       "Youth",
+    "Sunday School",      "Minister's salary",  "General focus",
+    "Spiritual focus",    "Faultfinding",       "Preaching",
+    "Administration",     "Leadership example", "Persecution",
+    "Internal conflict",
+};
+
+constexpr std::uint8_t kHighestAreaScore = 12;
+// An area is serious from 9 points on; 8 is not.
+constexpr std::uint8_t kSeriousFrom = 9;
+
+}  // namespace
+
+DiagnosisState Diagnosis;
+
+void ResetDiagnosis() { Diagnosis = {}; }
+
+void ScoreAreas() {
+  for (int k = 1; k <= kAreaCount; ++k) Diagnosis.AreaTable[k].Score = 0;
+  for (int k = 1; k <= kAreaCount; ++k) Diagnosis.AreaTable[k].Name = kAreaNames[k - 1];
+  for (int k = 1; k <= kAreaCount; ++k) {
+    Diagnosis.AreaTable[k].Score =
+        static_cast<std::uint8_t>(StatementBank[k].Score + StatementBank[k + 25].Score +
+                                  StatementBank[k + 50].Score + StatementBank[k + 75].Score);
+  }
+}
+
+void BuildShortlist() {
+  for (int i = 1; i <= kShortlistLength; ++i) Diagnosis.Shortlist[i].Score = 0;
+
+  // Walking the scores from the top and the areas in table order both ranks
+  // the areas and breaks ties by area number.
+  int next = 1;
+  for (int s = kHighestAreaScore; s >= 0 && next <= kShortlistLength; --s) {
+    for (int k = 1; k <= kAreaCount && next <= kShortlistLength; ++k) {
+      if (Diagnosis.AreaTable[k].Score == s) Diagnosis.Shortlist[next++] = Diagnosis.AreaTable[k];
+    }
+  }
+
+  // The entries fall in score, so the last serious place is the count.
+  Diagnosis.SeriousCount = '0';
+  for (int i = 1; i <= kShortlistLength; ++i) {
+    if (Diagnosis.Shortlist[i].Score >= kSeriousFrom) {
+      Diagnosis.SeriousCount = static_cast<char>('0' + i);
+    }
+  }
+}
+
+}  // namespace pastorion

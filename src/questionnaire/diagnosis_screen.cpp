@@ -1,0 +1,63 @@
+#include "questionnaire/diagnosis_screen.h"
+
+#include <array>
+
+#include "advice/advice_screen.h"
+#include "hw/mouse_services.h"
+#include "interview/interview_values.h"
+#include "interview/quit_program.h"
+#include "pc/system.h"
+#include "questionnaire/area_table.h"
+#include "questionnaire/summaries.h"
+#include "ui/panel.h"
+#include "ui/push_button.h"
+
+namespace pastorion {
+namespace {
+
+constexpr std::int16_t kAreaButtonX = 95;
+constexpr std::int16_t kFirstAreaButtonY = 157;
+constexpr std::int16_t kAreaButtonSpacing = 40;
+constexpr std::size_t kQuitChoice = kShortlistLength;
+
+void WriteSummary() {
+  const int summary = ChooseSummary(Interview.Mood, Diagnosis.SeriousCount);
+  if (summary == 0) return;
+  for (const SummaryRow& row : SummaryRows(summary)) {
+    WriteRightLine(row.row, BuildSummaryRow(row, Interview.FormOfAddress, Diagnosis.SeriousCount));
+  }
+}
+
+// The six shortlisted areas, entry 1 at the top, then "Quit".
+std::array<Button, kShortlistLength + 1> ScreenButtons() {
+  std::array<Button, kShortlistLength + 1> buttons{};
+  for (int i = 1; i <= kShortlistLength; ++i) {
+    buttons[i - 1] = {Diagnosis.Shortlist[i].Name, kAreaButtonX,
+                      static_cast<std::int16_t>(kFirstAreaButtonY + kAreaButtonSpacing * (i - 1))};
+  }
+  buttons[kQuitChoice] = {"Quit", 530, 397};
+  return buttons;
+}
+
+}  // namespace
+
+void RunDiagnosis() {
+  const auto buttons = ScreenButtons();
+  for (;;) {
+    MouseMoveTo(160, 389);
+    ClearPanel();
+    WriteSummary();
+    for (std::size_t i = 0; i < kQuitChoice; ++i) {
+      MainButtons.DrawButton(buttons[i].caption, buttons[i].x, buttons[i].y);
+    }
+    MouseShow();
+    const auto choice = MainButtons.WaitForChoice(buttons);
+    // Both buttons held end the run on the spot, the screen left as it is.
+    if (!choice) pc::Halt(0);
+    if (*choice == kQuitChoice) QuitProgram();
+    // The button stays pressed until the advice screen clears the panel.
+    ShowAdvice(buttons[*choice].caption);
+  }
+}
+
+}  // namespace pastorion

@@ -1,0 +1,288 @@
+#include "advice/advice_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "advice/advice_catalogue.h"
+#include "interview/interview_values.h"
+#include "screen_run.h"
+#include "ui/panel.h"
+
+namespace pastorion {
+namespace {
+
+using screen_run::AdviceRowTop;
+using screen_run::MissBuzzes;
+using screen_run::RowShows;
+using screen_run::ScreenRun;
+
+const AdvicePage& PageNamed(std::string_view name) {
+  for (const AdvicePage& page : AdviceCatalogue()) {
+    if (page.area_name == name) return page;
+  }
+  throw std::invalid_argument("no page " + std::string(name));
+}
+
+// A page's printout, line by line: the rows before the gap, one empty line,
+// the rows after it, two empty lines.
+std::vector<std::string> PrintedLines(const AdvicePage& page, std::string_view spouse_word) {
+  std::vector<std::string> lines;
+  for (int row = kAdviceFirstRow, i = 0; row <= kAdviceLastRow; ++row) {
+    if (row == page.gap_row) {
+      lines.emplace_back();
+    } else {
+      lines.push_back(BuildAdviceRow(page.rows[i++], spouse_word));
+    }
+  }
+  lines.emplace_back();
+  lines.emplace_back();
+  return lines;
+}
+
+std::string AsPrinted(const std::vector<std::string>& lines, std::size_t count) {
+  std::string bytes;
+  for (std::size_t i = 0; i < count && i < lines.size(); ++i) bytes += lines[i] + "\r\n";
+  return bytes;
+}
+std::string AsPrinted(const std::vector<std::string>& lines) {
+  return AsPrinted(lines, lines.size());
+}
+
+constexpr screen_run::Point kBesideBar{150, 300};
+
+class AdviceScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { screen_run::ResetProgramState(); }
+
+  // Shows the advice of each named area in turn, for the given spouse word.
+  std::optional<int> ShowAdviceFor(ScreenRun& run, std::vector<std::string> names,
+                                   std::string_view spouse_word = "wife") {
+    return run.Run([&] {
+      Interview.SpouseWord = spouse_word;
+      for (const std::string& name : names) ShowAdvice(name);
+      returned_ = true;
+    });
+  }
+
+  static void ClickBarPrint(ScreenRun& run) { run.ClickButton("Print", 244, 397); }
+  static void ClickBarContinue(ScreenRun& run) { run.ClickButton("Continue", 340, 397); }
+  static void ClickConfirmPrint(ScreenRun& run) { run.ClickButton("Print", 260, 178); }
+  static void ClickCancel(ScreenRun& run) { run.ClickButton("Cancel", 356, 178); }
+  static void ClickQuit(ScreenRun& run) { run.ClickButton("Quit", 530, 397); }
+  static void BothBeside(ScreenRun& run) {
+    run.hand().Move(kBesideBar.x, kBesideBar.y).HoldBoth(400);
+  }
+
+  bool returned_ = false;
+};
+
+TEST_F(AdviceScreenTest, ThePageShowsItsRowsAboveTheBar) {
+  ScreenRun run;
+  const AdvicePage& page = PageNamed("Small groups");
+  EXPECT_EQ(ShowAdviceFor(run, {"Small groups"}, "husband"), std::nullopt);
+  for (int i = 0; i < kAdviceRowsPerPage; ++i) {
+    const int row = AdviceRowNumber(page, i);
+    EXPECT_TRUE(
+        RowShows(run.frame(), 77, AdviceRowTop(row), BuildAdviceRow(page.rows[i], "husband")))
+        << "row " << row;
+  }
+  EXPECT_EQ(run.host().warps().back(), (script::PointerPosition{303, 404}));
+  EXPECT_TRUE(run.frame().pointer_visible);
+}
+
+TEST_F(AdviceScreenTest, PrintingLeadershipControlGivesNineteenLines) {
+  const AdvicePage& page = PageNamed("Leadership control");
+  ASSERT_EQ(page.gap_row, 12);
+  ScreenRun run;
+  ClickBarPrint(run);
+  ClickConfirmPrint(run);
+  EXPECT_EQ(ShowAdviceFor(run, {"Leadership control"}), 0);
+  EXPECT_TRUE(returned_);
+  const std::vector<std::string> lines = PrintedLines(page, "wife");
+  ASSERT_EQ(lines.size(), 19u);
+  EXPECT_EQ(run.host().printout(), AsPrinted(lines));
+  EXPECT_EQ(run.host().printout().find('\f'), std::string::npos) << "no page feed";
+  EXPECT_EQ(Advice.LastPrintedRow, 21);
+  EXPECT_EQ(Advice.PrintMirror, 0);
+  // The print pass draws nothing: the confirmation is still on the screen.
+  EXPECT_TRUE(RowShows(run.frame(), 77, AdviceRowTop(5),
+                       "Please  make  sure  your  printer  is  ON-LINE, then click on"));
+  EXPECT_TRUE(RowShows(run.frame(), 77, AdviceRowTop(6),
+                       "\"Print\" to print, or on \"Cancel\" to cancel printing."));
+}
+
+TEST_F(AdviceScreenTest, ASecondPrintStartsWithRowFiveAndTheSpouseWordsShown) {
+  ScreenRun run;
+  for (int i = 0; i < 2; ++i) {
+    ClickBarPrint(run);
+    ClickConfirmPrint(run);
+  }
+  EXPECT_EQ(ShowAdviceFor(run, {"Leadership control", "Home life"}, "husband"), 0);
+  const std::string expected = AsPrinted(PrintedLines(PageNamed("Leadership control"), "husband")) +
+                               AsPrinted(PrintedLines(PageNamed("Home life"), "husband"));
+  EXPECT_EQ(run.host().printout(), expected);
+  EXPECT_NE(run.host().printout().find("less attention to her husband and children."),
+            std::string::npos);
+}
+
+TEST_F(AdviceScreenTest, LeavingWithoutPrintingPrintsNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(ScreenRun&)> script;
+    bool confirmation_shown;
+  };
+  const Case cases[] = {
+      {"Continue", [](ScreenRun& run) { ClickBarContinue(run); }, false},
+      {"Cancel", [](ScreenRun& run) { ClickBarPrint(run), ClickCancel(run); }, true},
+      {"both buttons on the bar", [](ScreenRun& run) { BothBeside(run); }, false},
+      {"both buttons on the confirmation",
+       [](ScreenRun& run) { ClickBarPrint(run), BothBeside(run); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen_run::ResetProgramState();
+    returned_ = false;
+    ScreenRun run;
+    c.script(run);
+    EXPECT_EQ(ShowAdviceFor(run, {"Outreach"}), 0);
+    EXPECT_TRUE(returned_) << "back to the caller, not to the page";
+    EXPECT_EQ(run.host().printout(), "");
+    EXPECT_EQ(run.host().printer_lines_tried(), 0);
+    EXPECT_EQ(Advice.PrintMirror, 0);
+    EXPECT_LE(MissBuzzes(run.host().speaker_timeline()), 1);
+    EXPECT_EQ(RowShows(run.frame(), 77, AdviceRowTop(5),
+                       "Please  make  sure  your  printer  is  ON-LINE, then click on"),
+              c.confirmation_shown);
+  }
+}
+
+TEST_F(AdviceScreenTest, QuitEndsTheRunOnThePageAndOnTheConfirmation) {
+  struct Case {
+    const char* what;
+    std::function<void(ScreenRun&)> script;
+  };
+  const Case cases[] = {
+      {"page", [](ScreenRun& run) { ClickQuit(run); }},
+      {"confirmation", [](ScreenRun& run) { ClickBarPrint(run), ClickQuit(run); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen_run::ResetProgramState();
+    returned_ = false;
+    ScreenRun run;
+    c.script(run);
+    EXPECT_EQ(ShowAdviceFor(run, {"Leadership control"}), 0);
+    EXPECT_FALSE(returned_);
+    EXPECT_EQ(run.host().printout(), "");
+    EXPECT_FALSE(run.machine().graphics_on());
+    EXPECT_NE(run.host().transcript().find("Pastorion (c)"), std::string::npos);
+  }
+}
+
+TEST_F(AdviceScreenTest, APrinterFailureEndsTheRunWithItsErrorNumber) {
+  struct Case {
+    int at_line;
+    pc::PrinterStatus status;
+    int exit_code;
+  };
+  const Case cases[] = {
+      {1, pc::PrinterStatus::kNotReady, 152},
+      {2, pc::PrinterStatus::kOutOfPaper, 159},
+      {8, pc::PrinterStatus::kWriteFault, 160},       // the empty line at the paragraph break
+      {19, pc::PrinterStatus::kGeneralFailure, 162},  // the last empty line
+  };
+  const std::vector<std::string> lines = PrintedLines(PageNamed("Leadership control"), "wife");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at_line);
+    screen_run::ResetProgramState();
+    returned_ = false;
+    ScreenRun run;
+    run.config().printer_failure = script::PrinterFailure{.at_line = c.at_line, .status = c.status};
+    ClickBarPrint(run);
+    ClickConfirmPrint(run);
+    EXPECT_EQ(ShowAdviceFor(run, {"Leadership control"}), c.exit_code);
+    EXPECT_FALSE(returned_);
+    EXPECT_EQ(run.host().printout(), AsPrinted(lines, c.at_line - 1));
+    EXPECT_EQ(run.host().printer_lines_tried(), c.at_line) << "no line after the failure";
+    EXPECT_TRUE(run.machine().graphics_on()) << "the screen stays in graphics";
+    EXPECT_NE(run.host().transcript().find("Runtime error " + std::to_string(c.exit_code)),
+              std::string::npos);
+    EXPECT_EQ(run.host().transcript().find("Pastorion (c)"), std::string::npos);
+  }
+}
+
+TEST_F(AdviceScreenTest, AnUnknownNameClearsThePanelAndReturns) {
+  for (const char* name : {"Leadership Control", "Leadership control ", "Youth group", ""}) {
+    SCOPED_TRACE(name);
+    screen_run::ResetProgramState();
+    returned_ = false;
+    ScreenRun run;
+    EXPECT_EQ(ShowAdviceFor(run, {name}), 0);
+    EXPECT_TRUE(returned_);
+    EXPECT_EQ(run.host().polls(), 0) << "no page waited";
+  }
+}
+
+// A page of the test's own: its gap elsewhere, a gendered row at each end.
+constexpr AdvicePage kOwnPage = {
+    .area_name = "Own page",
+    .gap_row = 8,
+    .takes_spouse_word = true,
+    .rows = {{
+        {"OWN PAGE. {he} said to {his} {wife}:"},
+        {"one"},
+        {"two"},
+        {"three"},
+        {"four"},
+        {"five"},
+        {"six"},
+        {"seven"},
+        {"eight"},
+        {"nine"},
+        {"ten"},
+        {"eleven"},
+        {"twelve"},
+        {"thirteen"},
+        {"fourteen"},
+        {.text = "fifteen and his wife.", .husband_text = "fifteen and her husband."},
+    }},
+};
+
+TEST_F(AdviceScreenTest, ThePassLoopPrintsWhatTheScreenShowed) {
+  for (const std::string spouse_word : {"husband", "wife"}) {
+    SCOPED_TRACE(spouse_word);
+    const bool sister = spouse_word == "husband";
+    const std::string first =
+        sister ? "OWN PAGE. she said to her husband:" : "OWN PAGE.  he said to his wife:";
+    const std::string last = sister ? "fifteen and her husband." : "fifteen and his wife.";
+    const auto run_page = [&] {
+      ClearPanel();
+      RunAdvicePage(kOwnPage, spouse_word);
+    };
+
+    screen_run::ResetProgramState();
+    ScreenRun shown;
+    EXPECT_EQ(shown.Run(run_page), std::nullopt);
+    EXPECT_TRUE(RowShows(shown.frame(), 77, AdviceRowTop(5), first));
+    EXPECT_TRUE(RowShows(shown.frame(), 77, AdviceRowTop(7), "two"));
+    EXPECT_TRUE(RowShows(shown.frame(), 77, AdviceRowTop(9), "three"));
+    EXPECT_TRUE(RowShows(shown.frame(), 77, AdviceRowTop(21), last));
+
+    screen_run::ResetProgramState();
+    ScreenRun printed;
+    ClickBarPrint(printed);
+    ClickConfirmPrint(printed);
+    EXPECT_EQ(printed.Run(run_page), 0);
+    EXPECT_EQ(printed.host().printout(),
+              first +
+                  "\r\none\r\ntwo\r\n\r\nthree\r\nfour\r\nfive\r\nsix\r\nseven\r\n"
+                  "eight\r\nnine\r\nten\r\neleven\r\ntwelve\r\nthirteen\r\nfourteen\r\n" +
+                  last + "\r\n\r\n\r\n");
+  }
+}
+
+}  // namespace
+}  // namespace pastorion

@@ -1,0 +1,221 @@
+#include "questionnaire/answer_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "questionnaire/statement_bank.h"
+#include "screen_run.h"
+
+namespace pastorion {
+namespace {
+
+using screen_run::ButtonCentre;
+using screen_run::MissBuzzes;
+using screen_run::ScreenRun;
+
+struct Place {
+  const char* caption;
+  int x;
+  int y;
+};
+constexpr std::array<Place, 4> kBars = {{
+    {"Very true", 294, 177},
+    {"Fairly true", 286, 217},
+    {"Not so true", 286, 257},
+    {"Not true at all", 270, 297},
+}};
+constexpr Place kBackUp{"Back up", 296, 382};
+constexpr Place kQuit{"Quit", 530, 397};
+// Inside the panel and beside every button of the screen.
+constexpr screen_run::Point kBeside{150, 300};
+
+class AnswerCaptureTest : public ::testing::Test {
+ protected:
+  void SetUp() override { screen_run::ResetProgramState(); }
+
+  // The questionnaire over the statements filled for a Brother; `prepare`
+  // may change them first.
+  std::optional<int> RunQuestionnaireScreen(const std::function<void()>& prepare = [] {}) {
+    return run_.Run([&] {
+      FillStatementBank();
+      prepare();
+      RunQuestionnaire();
+      returned_ = true;
+    });
+  }
+
+  void Click(const Place& place) { run_.ClickButton(place.caption, place.x, place.y); }
+  void Answer(int bar) { Click(kBars[bar]); }
+
+  // The statements shown, in turn, as the polls saw them.
+  void WatchStatements() {
+    run_.host().on_poll = [this] {
+      if (shown_.empty() || shown_.back() != CurrentStatement) shown_.push_back(CurrentStatement);
+    };
+  }
+
+  bool BackUpShown() {
+    // A pixel of the face beside the caption.
+    return run_.frame().Pixel(291, 382) == 12;
+  }
+
+  ScreenRun run_;
+  bool returned_ = false;
+  std::vector<int> shown_;
+};
+
+TEST_F(AnswerCaptureTest, EachBarScoresByTheStatementsPolarity) {
+  struct Case {
+    char polarity;
+    int bar;
+    int score;
+  };
+  const Case cases[] = {
+      {'-', 0, 3}, {'-', 1, 2}, {'-', 2, 1}, {'-', 3, 0},  //
+      {'+', 0, 0}, {'+', 1, 1}, {'+', 2, 2}, {'+', 3, 3},  //
+      {'?', 0, 0}, {'?', 3, 3},
+  };
+  for (const Case& c : cases) Answer(c.bar);
+  RunQuestionnaireScreen([&] {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      StatementBank[i + 1].Polarity = cases[i].polarity;
+      // A score the answer must overwrite.
+      StatementBank[i + 1].Score = static_cast<std::uint8_t>((cases[i].score + 1) % 4);
+    }
+  });
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(StatementBank[i + 1].Score, cases[i].score)
+        << "statement " << i + 1 << ", polarity " << cases[i].polarity << ", bar " << cases[i].bar;
+  }
+  EXPECT_EQ(CurrentStatement, std::size(cases) + 1);
+}
+
+TEST_F(AnswerCaptureTest, BackUpIsAMissOnStatementOneAndIsErasedWhenBackingUpToIt) {
+  std::vector<std::pair<int, bool>> seen;
+  run_.host().on_poll = [&] {
+    const std::pair<int, bool> now{CurrentStatement, BackUpShown()};
+    if (seen.empty() || seen.back() != now) seen.push_back(now);
+  };
+  Click(kBackUp);
+  Answer(0);
+  Click(kBackUp);
+  Answer(0);
+  EXPECT_EQ(RunQuestionnaireScreen(), std::nullopt);
+  const std::vector<std::pair<int, bool>> expected = {{1, false}, {2, true}, {1, false}, {2, true}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(MissBuzzes(run_.host().speaker_timeline()), 1);
+}
+
+TEST_F(AnswerCaptureTest, BackingUpFromFiftyToFortyFiveKeepsScoresUntilAnsweredAnew) {
+  WatchStatements();
+  for (int n = 1; n <= 49; ++n) Answer(0);
+  for (int i = 0; i < 5; ++i) Click(kBackUp);
+  Answer(3);
+  RunQuestionnaireScreen([] {
+    for (int n = 1; n <= kStatementCount; ++n) StatementBank[n].Polarity = '-';
+  });
+
+  std::vector<int> expected;
+  for (int n = 1; n <= 50; ++n) expected.push_back(n);
+  for (int n = 49; n >= 45; --n) expected.push_back(n);
+  expected.push_back(46);
+  EXPECT_EQ(shown_, expected);
+  EXPECT_EQ(StatementBank[45].Score, 0) << "answered anew";
+  for (int n = 46; n <= 49; ++n) EXPECT_EQ(StatementBank[n].Score, 3) << "statement " << n;
+  EXPECT_EQ(StatementBank[50].Score, 0) << "never answered";
+  EXPECT_TRUE(BackUpShown());
+}
+
+TEST_F(AnswerCaptureTest, AnsweringStatementOneHundredEndsTheQuestionnaireAtOnce) {
+  WatchStatements();
+  for (int n = 1; n <= 100; ++n) Answer(n % 4);
+  EXPECT_EQ(RunQuestionnaireScreen(), 0);
+  EXPECT_TRUE(returned_);
+  EXPECT_EQ(CurrentStatement, 101);
+  EXPECT_EQ(shown_.back(), 100) << "no poll after the last answer";
+  for (int n = 1; n <= 100; ++n) {
+    const int bar = n % 4;
+    EXPECT_EQ(StatementBank[n].Score, StatementBank[n].Polarity == '-' ? 3 - bar : bar) << n;
+  }
+}
+
+TEST_F(AnswerCaptureTest, AButtonStillHeldAnswersTheNextStatementToo) {
+  // One answer takes the chirp and its pause, 550 ms: a 700 ms hold is seen
+  // again by statement 2, and is over by statement 3.
+  const screen_run::Point bar = ButtonCentre(kBars[1].caption, kBars[1].x, kBars[1].y);
+  run_.hand().Move(bar.x, bar.y).Hold(script::kLeftButton, 700);
+  RunQuestionnaireScreen([] {
+    StatementBank[1].Polarity = '-';
+    StatementBank[2].Polarity = '+';
+  });
+  EXPECT_EQ(StatementBank[1].Score, 2);
+  EXPECT_EQ(StatementBank[2].Score, 1);
+  EXPECT_EQ(CurrentStatement, 3);
+}
+
+TEST_F(AnswerCaptureTest, BothButtonsAfterAHeldLeftButtonAreClicksNotAPass) {
+  // The left button goes down first, so every poll's first read finds it
+  // held: beside the buttons that is one miss after another.
+  run_.hand()
+      .Move(kBeside.x, kBeside.y)
+      .Press(script::kLeftButton)
+      .Wait(20)
+      .Press(script::kRightButton)
+      .Wait(1000)
+      .ReleaseBoth();
+  EXPECT_EQ(RunQuestionnaireScreen(), std::nullopt);
+  EXPECT_EQ(CurrentStatement, 1);
+  EXPECT_GE(MissBuzzes(run_.host().speaker_timeline()), 3);
+}
+
+TEST_F(AnswerCaptureTest, BothButtonsPassTheStatementFromAPollThatFoundTheLeftButtonUp) {
+  // Held left and right buttons beside the buttons keep missing. Lifting the
+  // left button and pressing it again arrive together during a miss, so the
+  // next poll's first read finds it up and its second read finds it down
+  // with the right button: the statement is passed. The buttons stay held
+  // into statement 2, where they are clicks beside the buttons again.
+  run_.hand()
+      .Move(kBeside.x, kBeside.y)
+      .Press(script::kLeftButton)
+      .Wait(20)
+      .Press(script::kRightButton)
+      .Wait(400)
+      .Release(script::kLeftButton)
+      .Press(script::kLeftButton)
+      .Wait(1000)
+      .ReleaseBoth();
+  EXPECT_EQ(RunQuestionnaireScreen([] { StatementBank[1].Score = 2; }), std::nullopt);
+  EXPECT_EQ(CurrentStatement, 2);
+  EXPECT_EQ(StatementBank[1].Score, 2) << "a passed statement keeps its score";
+  EXPECT_EQ(StatementBank[2].Score, 0);
+}
+
+TEST_F(AnswerCaptureTest, QuitEndsTheRunOnAnyStatement) {
+  for (const int statement : {1, 2, 57, 100}) {
+    SCOPED_TRACE(statement);
+    screen_run::ResetProgramState();
+    ScreenRun run;
+    for (int n = 1; n < statement; ++n) {
+      run.ClickButton(kBars[0].caption, kBars[0].x, kBars[0].y);
+    }
+    run.ClickButton(kQuit.caption, kQuit.x, kQuit.y);
+    bool returned = false;
+    EXPECT_EQ(run.Run([&] {
+      FillStatementBank();
+      RunQuestionnaire();
+      returned = true;
+    }),
+              0);
+    EXPECT_FALSE(returned);
+    EXPECT_EQ(CurrentStatement, statement);
+    EXPECT_FALSE(run.machine().graphics_on());
+    EXPECT_NE(run.host().transcript().find("Pastorion (c)"), std::string::npos)
+        << "the closing notice";
+  }
+}
+
+}  // namespace
+}  // namespace pastorion

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "advice/advice_catalogue.h"
+#include "interview/interview_values.h"
+#include "questionnaire/area_table.h"
+#include "questionnaire/diagnosis_screen.h"
+#include "questionnaire/summaries.h"
+#include "screen_run.h"
+
+namespace pastorion {
+namespace {
+
+using screen_run::AdviceRowTop;
+using screen_run::ButtonCentre;
+using screen_run::MissBuzzes;
+using screen_run::PanelRowTop;
+using screen_run::RowShows;
+using screen_run::ScreenRun;
+
+constexpr int kRightColumnX = 269;
+
+struct Setting {
+  std::uint8_t mood = 1;
+  char serious_count = '0';
+  const char* form_of_address = "Brother";
+  // The areas shortlisted, in rank order.
+  std::array<int, kShortlistLength> areas = {1, 2, 3, 4, 5, 6};
+};
+
+class DiagnosisTest : public ::testing::Test {
+ protected:
+  void SetUp() override { screen_run::ResetProgramState(); }
+
+  static std::optional<int> RunDiagnosisScreen(ScreenRun& run, const Setting& setting) {
+    return run.Run([&] {
+      ScoreAreas();
+      for (int i = 1; i <= kShortlistLength; ++i) {
+        Diagnosis.Shortlist[i] = Diagnosis.AreaTable[setting.areas[i - 1]];
+      }
+      Diagnosis.SeriousCount = setting.serious_count;
+      Interview.Mood = setting.mood;
+      Interview.FormOfAddress = std::string_view(setting.form_of_address);
+      RunDiagnosis();
+    });
+  }
+
+  static screen_run::Point AreaButtonCentre(int entry) {
+    return ButtonCentre(Diagnosis.Shortlist[entry].Name, 95, 157 + 40 * (entry - 1));
+  }
+
+  // Nothing but the panel face on a row of the right column.
+  static bool RightRowEmpty(const pc::Frame& frame, int row) {
+    for (int y = PanelRowTop(row) - 1; y <= PanelRowTop(row) + 9; ++y) {
+      for (int x = kRightColumnX - 1; x <= 566; ++x) {
+        if (frame.Pixel(x, y) != 7) return false;
+      }
+    }
+    return true;
+  }
+};
+
+struct SummaryCase {
+  Setting setting;
+  int summary;  // 0: none
+  int row;      // a row to read as quoted
+  const char* text;
+};
+
+TEST_F(DiagnosisTest, ShowsTheChosenSummaryInTheRightColumn) {
+  const SummaryCase cases[] = {
+      {{2, '0', "Brother"}, 1, 9, "seem  to be plain  sailing for you. I"},
+      {{1, '3', "Sister"}, 5, 11, "first 3 items on the list on the left"},
+      {{2, '5', "Brother"}, 6, 14, "The last item on the list is  an area"},
+      {{0, '5', "Brother"}, 9, 11, "the first 5 items on the list on  the"},
+      {{0, '0', "Brother"}, 3, 12, "side, Brother! You've done well!"},
+      {{0, '0', "Sister"}, 3, 6, "Thank you, Sister!"},
+      {{0, '6', "Sister"}, 7, 11, "all  6  items on the list on the left"},
+      {{0, '1', "Brother"}, 8, 15, "tially  serious  problem  area.  How-"},
+      {{3, '2', "Brother"}, 0, 0, ""},
+  };
+  for (const SummaryCase& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "Mood " << int{c.setting.mood} << ", SeriousCount " << c.setting.serious_count
+                 << ", " << c.setting.form_of_address);
+    screen_run::ResetProgramState();
+    ScreenRun run;
+    EXPECT_EQ(RunDiagnosisScreen(run, c.setting), std::nullopt);
+    ASSERT_EQ(ChooseSummary(c.setting.mood, c.setting.serious_count), c.summary);
+    if (c.summary != 0) {
+      EXPECT_TRUE(RowShows(run.frame(), kRightColumnX, PanelRowTop(c.row), c.text));
+    }
+    std::array<bool, 22> listed{};
+    if (c.summary != 0) {
+      for (const SummaryRow& row : SummaryRows(c.summary)) {
+        listed[row.row] = true;
+        EXPECT_TRUE(
+            RowShows(run.frame(), kRightColumnX, PanelRowTop(row.row),
+                     BuildSummaryRow(row, c.setting.form_of_address, c.setting.serious_count)))
+            << "row " << row.row;
+      }
+    }
+    for (int row = 5; row <= 21; ++row) {
+      if (!listed[row]) {
+        EXPECT_TRUE(RightRowEmpty(run.frame(), row)) << "row " << row;
+      }
+    }
+  }
+}
+
+TEST_F(DiagnosisTest, SixAreaButtonsStandFortyPixelsApartWithThePointerBelowThem) {
+  ScreenRun run;
+  const Setting setting{.areas = {9, 25, 1, 17, 5, 14}};
+  EXPECT_EQ(RunDiagnosisScreen(run, setting), std::nullopt);
+  for (int i = 1; i <= kShortlistLength; ++i) {
+    SCOPED_TRACE(Diagnosis.Shortlist[i].Name.str());
+    EXPECT_EQ(Diagnosis.Shortlist[i].Name, Diagnosis.AreaTable[setting.areas[i - 1]].Name);
+    const int n = static_cast<int>(Diagnosis.Shortlist[i].Name.size());
+    const int left = 88 - 14, top = 157 + 40 * (i - 1) - 12;
+    const int right = 88 + 8 * n + 13, bottom = top + 30;
+    EXPECT_EQ(run.frame().Pixel(left + 1, top), 15) << "raised top bevel";
+    EXPECT_EQ(run.frame().Pixel(left - 1, top), 7);
+    EXPECT_EQ(run.frame().Pixel(right, bottom), 8) << "raised bottom bevel";
+    EXPECT_EQ(run.frame().Pixel(right + 1, bottom), 7);
+    EXPECT_EQ(run.frame().Pixel(right, bottom + 1), 7);
+  }
+  ASSERT_FALSE(run.host().warps().empty());
+  EXPECT_EQ(run.host().warps().back(), (script::PointerPosition{160, 389}));
+  EXPECT_TRUE(run.frame().pointer_visible);
+}
+
+TEST_F(DiagnosisTest, AnAreaButtonOpensItsAdviceAndTheScreenComesBackTheSame) {
+  const AdvicePage& page = AdviceCatalogue()[0];
+  // "Leadership control" as the second entry.
+  const Setting setting{.mood = 2, .serious_count = '2', .areas = {3, 1, 2, 4, 5, 6}};
+
+  ScreenRun untouched;
+  RunDiagnosisScreen(untouched, setting);
+
+  ScreenRun opened;
+  const screen_run::Point second = AreaButtonCentre(2);
+  opened.hand().Click(second.x, second.y);
+  EXPECT_EQ(RunDiagnosisScreen(opened, setting), std::nullopt);
+  EXPECT_TRUE(RowShows(opened.frame(), 77, AdviceRowTop(AdviceRowNumber(page, 0)),
+                       BuildAdviceRow(page.rows[0], "wife")))
+      << "the advice page of the second entry";
+
+  for (const int visits : {1, 2}) {
+    SCOPED_TRACE(visits);
+    screen_run::ResetProgramState();
+    ScreenRun back;
+    for (int i = 0; i < visits; ++i) {
+      back.hand().Click(second.x, second.y);
+      back.ClickButton("Continue", 340, 397);
+    }
+    EXPECT_EQ(RunDiagnosisScreen(back, setting), std::nullopt);
+    EXPECT_EQ(back.frame().pixels(), untouched.frame().pixels());
+    EXPECT_EQ(back.host().warps().back(), (script::PointerPosition{160, 389}));
+  }
+}
+
+TEST_F(DiagnosisTest, AMissBuzzesAndChangesNothing) {
+  ScreenRun untouched;
+  RunDiagnosisScreen(untouched, {});
+  for (const screen_run::Point miss : {screen_run::Point{120, 180}, screen_run::Point{400, 200}}) {
+    screen_run::ResetProgramState();
+    ScreenRun run;
+    run.hand().Click(miss.x, miss.y);
+    EXPECT_EQ(RunDiagnosisScreen(run, {}), std::nullopt);
+    EXPECT_EQ(MissBuzzes(run.host().speaker_timeline()), 1);
+    EXPECT_EQ(run.frame().pixels(), untouched.frame().pixels());
+  }
+}
+
+TEST_F(DiagnosisTest, BothButtonsEndTheRunAtOnceLeavingTheScreen) {
+  ScreenRun untouched;
+  RunDiagnosisScreen(untouched, {});
+  ScreenRun run;
+  run.hand().Move(400, 200).HoldBoth(500);
+  EXPECT_EQ(RunDiagnosisScreen(run, {}), 0);
+  EXPECT_TRUE(run.machine().graphics_on());
+  EXPECT_EQ(run.host().transcript().find("Pastorion (c)"), std::string::npos);
+  EXPECT_EQ(run.frame().pixels(), untouched.frame().pixels());
+}
+
+TEST_F(DiagnosisTest, QuitEndsTheRunWithTheClosingNotice) {
+  ScreenRun run;
+  run.ClickButton("Quit", 530, 397);
+  EXPECT_EQ(RunDiagnosisScreen(run, {}), 0);
+  EXPECT_FALSE(run.machine().graphics_on());
+  EXPECT_NE(run.host().transcript().find("Pastorion (c)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pastorion

@@ -1,0 +1,70 @@
+// Runs one of the later screens on a fresh machine driven by a scripted hand,
+// with the screen set up as the opening dialogue leaves it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/script/script_host.h"
+#include "pc/machine.h"
+
+namespace screen_run {
+
+// A script host that lets a test look at the program at every mouse poll.
+class WatchingHost : public script::ScriptHost {
+ public:
+  std::function<void()> on_poll;
+
+  pc::PollResult Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) override {
+    if (on_poll) on_poll();
+    return ScriptHost::Poll(now, events);
+  }
+};
+
+// Where a person clicks a button given by its caption and reference point:
+// the middle of its face.
+struct Point {
+  int x;
+  int y;
+};
+Point ButtonCentre(std::string_view caption, int x, int y);
+
+// Every program-wide variable back to its starting value.
+void ResetProgramState();
+
+class ScreenRun {
+ public:
+  WatchingHost& host() { return host_; }
+  script::ScriptedHand& hand() { return host_.hand(); }
+  script::ScriptConfig& config() { return host_.config(); }
+  pc::Machine& machine() { return *machine_; }
+  const pc::Frame& frame() const { return machine_->frame(); }
+
+  // Starts the modules and graphics, draws the panel, its title and "Quit",
+  // then runs `screen`. Gives the exit code, or nothing when the program was
+  // still waiting after the script's last step.
+  std::optional<int> Run(const std::function<void()>& screen);
+
+  // The click of a person on a button.
+  ScreenRun& ClickButton(std::string_view caption, int x, int y);
+
+ private:
+  WatchingHost host_;
+  std::optional<pc::Machine> machine_;
+};
+
+// True when panel row `row` of the given column (x = 77 or 269) shows
+// exactly `text` in shadowed panel lettering, compared pixel for pixel with
+// the same text written on a page of its own.
+bool RowShows(const pc::Frame& frame, int column_x, int row_top, std::string_view text);
+
+// The row tops of the panel writers and the advice writer.
+inline int PanelRowTop(int row) { return 15 * row + 54; }
+inline int AdviceRowTop(int row) { return 15 * row + 51; }
+
+// Counts how often the falling buzz of a miss started.
+int MissBuzzes(const std::vector<pc::SpeakerChange>& timeline);
+
+}  // namespace screen_run
