@@ -47,7 +47,7 @@ class GraphicsTestHost : public pc::Host {
   void WarpPointer(int, int) override {}
   bool Present(const Frame&) override { return true; }
   void GraphicsMode(bool on) override { graphics_mode = on; }
-  void Console(const pc::ConsoleOp&, const pc::TextScreen&) override {}
+  bool Console(const pc::ConsoleOp&, const pc::TextScreen&) override { return true; }
   void Speaker(pc::ProgramTime, double) override {}
   pc::PrinterStatus PrinterWrite(const std::string&) override { return pc::PrinterStatus::kOk; }
   void PrinterIdle() override {}

@@ -131,8 +131,9 @@ class Host {
   // Graphics mode was switched on (true) or back to text (false).
   virtual void GraphicsMode(bool on) = 0;
 
-  // The text console changed.
-  virtual void Console(const ConsoleOp& op, const TextScreen& screen) = 0;
+  // The text console changed. False when the host could not show it (a
+  // write to its standard output failed).
+  virtual bool Console(const ConsoleOp& op, const TextScreen& screen) = 0;
 
   // The speaker turned on at freq_hz (0 = off) at program time `at`.
   virtual void Speaker(ProgramTime at, double freq_hz) = 0;

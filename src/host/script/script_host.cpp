@@ -66,7 +66,7 @@ bool ScriptHost::Present(const pc::Frame&) {
 
 void ScriptHost::GraphicsMode(bool on) { graphics_mode_changes_.push_back(on); }
 
-void ScriptHost::Console(const pc::ConsoleOp& op, const pc::TextScreen&) {
+bool ScriptHost::Console(const pc::ConsoleOp& op, const pc::TextScreen&) {
   console_ops_.push_back(op);
   switch (op.kind) {
     case pc::ConsoleOp::Kind::kWrite:
@@ -80,6 +80,7 @@ void ScriptHost::Console(const pc::ConsoleOp& op, const pc::TextScreen&) {
     case pc::ConsoleOp::Kind::kModeSet:
       break;
   }
+  return true;
 }
 
 void ScriptHost::Speaker(pc::ProgramTime at, double freq_hz) {

@@ -165,8 +165,8 @@ void SdlHost::GraphicsMode(bool on) {
   }
 }
 
-void SdlHost::Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) {
-  terminal_.Apply(op, screen);
+bool SdlHost::Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) {
+  return terminal_.Apply(op, screen);
 }
 
 void SdlHost::Speaker(pc::ProgramTime at, double freq_hz) {

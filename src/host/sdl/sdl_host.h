@@ -33,7 +33,7 @@ class SdlHost final : public pc::Host {
   void WarpPointer(int x, int y) override;
   bool Present(const pc::Frame& frame) override;
   void GraphicsMode(bool on) override;
-  void Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) override;
+  bool Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) override;
   void Speaker(pc::ProgramTime at, double freq_hz) override;
   pc::PrinterStatus PrinterWrite(const std::string& bytes) override;
   void PrinterIdle() override;
