@@ -29,6 +29,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+source "$(dirname "$0")/virtual_display.sh"
+start_display "$work"
+
 failures=0
 check() {  # check DESCRIPTION EXPECTED ACTUAL
   if [ "$2" == "$3" ]; then
@@ -37,34 +40,6 @@ check() {  # check DESCRIPTION EXPECTED ACTUAL
     echo "FAIL: $1: expected [$2], got [$3]"
     failures=$((failures + 1))
   fi
-}
-
-until_true() {  # until_true SECONDS COMMAND...: retries the command until it succeeds
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.02
-  done
-}
-
-# --- The display: Xvfb picks a free display number and keeps its screen as
-# an XWD file, which is read for pixels.
-mkdir "$work/fb"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$work/fb" -nolisten tcp 3>"$work/display" \
-  2>"$work/xvfb.log" &
-pids+=($!)
-until_true 10 test -s "$work/display"
-display=":$(cat "$work/display")"
-screen="$work/fb/Xvfb_screen0"
-
-pixel() {  # pixel X Y: "R G B" of the screen
-  local header line_bytes colours b g r
-  read -r header < <(od -An -tu4 --endian=big -j0 -N4 "$screen")
-  read -r line_bytes < <(od -An -tu4 --endian=big -j48 -N4 "$screen")
-  read -r colours < <(od -An -tu4 --endian=big -j76 -N4 "$screen")
-  read -r b g r < <(od -An -tu1 -j $((header + colours * 12 + $2 * line_bytes + $1 * 4)) -N3 "$screen")
-  echo "$r $g $b"
 }
 
 # --- The printer: a cupsd of our own on a socket in the folder; its one
@@ -162,12 +137,8 @@ exit_code() {  # exit_code NAME: waits for the run to end
 # --- From the first screen to "Quit".
 start_run quit "$display"
 export DISPLAY="$display"
-window=$(timeout 20 xdotool search --sync --name '^Pastorion$' | head -1)
-geometry=$(xwininfo -id "$window")
-x0=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
-y0=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
-check "the window is the page at a whole scale" "640 480" \
-  "$(awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}' <<<"$geometry")"
+read -r x0 y0 width height < <(window_geometry)
+check "the window is the page at a whole scale" "640 480" "$width $height"
 # Page positions as the golden picture of the greeting has them.
 panel_shown() { [ "$(pixel $((x0 + 100)) $((y0 + 300)))" == "150 117 117" ]; }
 until_true 10 panel_shown || true

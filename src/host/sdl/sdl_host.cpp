@@ -17,9 +17,11 @@
 namespace pastorion::sdl {
 namespace {
 
-// A waiting screen polls in a loop: after this many polls with nothing to
-// take, each poll sleeps until the next event, or for a few milliseconds.
-constexpr int kIdlePollsBeforeWaiting = 3;
+// A waiting screen polls in a loop: once nothing has happened for a while,
+// each poll sleeps until the next event, or for a few milliseconds. Right
+// after an event the program is at work (a press is hit-tested, the pointer
+// read again and again) and its polls must not wait.
+constexpr pc::ProgramTime kQuietBeforeWaiting = 50'000;
 constexpr int kIdleWait_ms = 20;
 
 bool WriteToStandardOutput(std::string_view bytes) {
@@ -109,14 +111,18 @@ int SdlHost::WaitBudget_ms() const {
 }
 
 pc::PollResult SdlHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) {
-  const int wait_ms = idle_polls_ >= kIdlePollsBeforeWaiting ? WaitBudget_ms() : 0;
+  // Every poll costs the program a little time; a program polling in a busy
+  // loop would run ahead of real time unless it waits here.
+  clock_.SleepUntil(now);
+  const bool quiet = clock_.Elapsed() - last_event_at_ >= kQuietBeforeWaiting;
+  const int wait_ms = quiet ? WaitBudget_ms() : 0;
   Pumped pumped;
   if (video_) {
     pumped = PumpEvents(window_.get(), events, wait_ms);
   } else if (wait_ms > 0) {
     clock_.SleepUntil(clock_.Elapsed() + wait_ms * 1000);
   }
-  idle_polls_ = pumped.any_event ? 0 : idle_polls_ + 1;
+  if (pumped.any_event) last_event_at_ = clock_.Elapsed();
   if (audio_ != nullptr) audio_->CloseWhenSilent();
   if (waiting_frame_ != nullptr && clock_.Elapsed() >= next_frame_at_) ShowFrame(*waiting_frame_);
   // A program that has fallen behind real time (it blocked, or drew for a
@@ -146,13 +152,18 @@ void SdlHost::ShowFrame(const pc::Frame& frame) {
   window_->Show(frame);
   shown_ = frame;
   waiting_frame_ = nullptr;
-  next_frame_at_ = clock_.Elapsed() + frame_interval_;
+  // One frame's worth of grace: two changes in quick succession (the pointer
+  // hidden, then a button drawn pressed) both go out at once; a stream of
+  // them goes out once a frame.
+  frames_due_until_ = std::max(frames_due_until_, clock_.Elapsed()) + frame_interval_;
+  next_frame_at_ = frames_due_until_ - frame_interval_;
 }
 
 void SdlHost::GraphicsMode(bool on) {
   waiting_frame_ = nullptr;
   shown_.reset();
   next_frame_at_ = 0;
+  frames_due_until_ = 0;
   if (!on) {
     // Text screens are seen in the terminal.
     window_.reset();

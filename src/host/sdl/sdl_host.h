@@ -48,12 +48,13 @@ class SdlHost final : public pc::Host {
   std::unique_ptr<SpeakerAudio> audio_;
   CupsPrinter printer_;
   TerminalMirror terminal_;
-  int idle_polls_ = 0;
+  pc::ProgramTime last_event_at_ = 0;
 
-  // The page goes out at most once a frame; one offered too soon waits here
+  // The page goes out about once a frame; one offered too soon waits here
   // for its turn, and what was shown last is kept to know when nothing changed.
   pc::ProgramTime frame_interval_ = 0;
   pc::ProgramTime next_frame_at_ = 0;
+  pc::ProgramTime frames_due_until_ = 0;  // the frames presented so far, paced
   const pc::Frame* waiting_frame_ = nullptr;
   std::optional<pc::Frame> shown_;
 };

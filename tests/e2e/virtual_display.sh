@@ -1,0 +1,49 @@
+# Shell helpers for driving the real program on a virtual X display: sourced
+# by the end-to-end test and the desktop benchmark.
+
+until_true() {  # until_true SECONDS COMMAND...: retries the command until it succeeds
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+}
+
+# start_display FOLDER: Xvfb on a free display number, keeping its screen as an
+# XWD file in FOLDER, which pixel reads. Sets display and screen, and adds the
+# server to pids.
+start_display() {
+  mkdir "$1/fb"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$1/fb" -nolisten tcp 3>"$1/display" \
+    2>"$1/xvfb.log" &
+  pids+=($!)
+  until_true 10 test -s "$1/display"
+  display=":$(cat "$1/display")"
+  screen="$1/fb/Xvfb_screen0"
+}
+
+pixel() {  # pixel X Y: "R G B" of the screen
+  if [ -z "${screen_line_bytes:-}" ]; then
+    local header colours
+    read -r header < <(od -An -tu4 --endian=big -j0 -N4 "$screen")
+    read -r screen_line_bytes < <(od -An -tu4 --endian=big -j48 -N4 "$screen")
+    read -r colours < <(od -An -tu4 --endian=big -j76 -N4 "$screen")
+    screen_pixels_at=$((header + colours * 12))
+  fi
+  local b g r
+  read -r b g r < <(od -An -tu1 -j $((screen_pixels_at + $2 * screen_line_bytes + $1 * 4)) -N3 "$screen")
+  echo "$r $g $b"
+}
+
+# window_geometry: "X Y WIDTH HEIGHT" of the program's window on the screen,
+# once it is there.
+window_geometry() {
+  local window="" deadline=$((SECONDS + 20))
+  # xdotool's own --sync looks only twice a second.
+  while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    window=$(xdotool search --name '^Pastorion$' 2>/dev/null | head -1) || true
+  done
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                                /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
