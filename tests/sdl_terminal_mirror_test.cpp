@@ -36,6 +36,7 @@ class Console {
   }
 
   pc::TextScreen& screen() { return screen_; }
+  TerminalMirror& mirror() { return mirror_; }
   // What went out since the last call.
   std::string Sent() { return std::exchange(sent_, {}); }
   void FailFromNowOn() { failing_ = true; }
@@ -132,6 +133,19 @@ TEST(TerminalMirror, HidesTheCursorWhenItsShapeIsEmpty) {
   EXPECT_EQ(console.Sent(), "\x1b[?25h");
 }
 
+TEST(TerminalMirror, ShowsNoCursorWhileGraphicsAreOn) {
+  Console console(true);
+  console.Clear(0x07);
+  console.Sent();
+  console.mirror().GraphicsMode(true);
+  EXPECT_EQ(console.Sent(), "\x1b[?25l");
+  console.Goto(1, 2);
+  EXPECT_EQ(console.Sent(), "\x1b[2;1H");
+  console.mirror().GraphicsMode(false);
+  console.Goto(1, 3);
+  EXPECT_EQ(console.Sent(), "\x1b[3;1H\x1b[?25h");
+}
+
 TEST(TerminalMirror, GivesAPipeTheTextAndLineEndsInOrder) {
   Console console(false);
   console.Clear(0x07);
@@ -148,6 +162,8 @@ TEST(TerminalMirror, GivesAPipeTheTextAndLineEndsInOrder) {
 TEST(TerminalMirror, ReportsAFailedWrite) {
   for (const bool terminal : {true, false}) {
     Console console(terminal);
+    console.mirror().GraphicsMode(true);  // a pipe is told nothing
+    EXPECT_EQ(console.Sent(), terminal ? "\x1b[?25l" : "");
     console.Write("one", 0x07);
     EXPECT_TRUE(console.last_apply());
     console.FailFromNowOn();

@@ -119,8 +119,12 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='$work/$1.raw' ASAN_OPTIONS=detect
 export CUPS_SERVER='$CUPS_SERVER' CUPS_SERVERROOT='$CUPS_SERVERROOT' HOME='$HOME'
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY DISPLAY
 ${2:+export DISPLAY=$2}
-'$program' 2>'$work/$1.err'
+# In the foreground, as from a shell: Ctrl+C reaches it. This script outlives
+# a Ctrl+C to tell what became of it.
+trap : INT
+bash -c 'echo \$\$ >"$work/$1.pid"; exec "$program" 2>"$work/$1.err"'
 echo \$? >'$work/$1.exit'
+stty -a | tr ' ;' '\n\n' | grep -x -e echo -e -echo >'$work/$1.echo'
 sleep 600
 RUN
   tmux -S "$work/tmux.sock" new-session -d -s "$1" -x 80 -y 25 "bash '$work/$1.sh'"
@@ -166,6 +170,30 @@ check "the run without a display ends with 0" "0" "$(exit_code nodisplay)"
 check "the monitor-error heading" "     ║                           PASTORION : MONITOR ERROR!" \
   "$(terminal_row nodisplay 3 59)"
 check "the frame's lower edge" "     ╚═" "$(terminal_row nodisplay 23 7)"
+
+# --- A signal or a crash ends the run in the middle of a screen: the terminal
+# gets its settings, its attributes and its cursor back all the same.
+tmux_format() {  # tmux_format NAME FORMAT
+  tmux -S "$work/tmux.sock" display-message -p -t "$1" "$2"
+}
+for signal in TERM INT SEGV; do
+  start_run "signal_$signal" "$display"
+  read -r _ _ _ _ < <(window_geometry)
+  check "typed keys are not echoed during the run ($signal)" "-echo" \
+    "$(stty -F "$(tmux_format "signal_$signal" '#{pane_tty}')" -a | tr ' ;' '\n\n' |
+       grep -x -e echo -e -echo)"
+  check "the terminal shows no cursor while the window is up ($signal)" "0" \
+    "$(tmux_format "signal_$signal" '#{cursor_flag}')"
+  if [ "$signal" == INT ]; then
+    tmux -S "$work/tmux.sock" send-keys -t "signal_$signal" C-c
+  else
+    kill "-$signal" "$(cat "$work/signal_$signal.pid")"
+  fi
+  code=$(exit_code "signal_$signal")
+  [ "$signal" == SEGV ] || check "the run ends by SIG$signal" "$((128 + $(kill -l "$signal")))" "$code"
+  check "echo is back after SIG$signal" "echo" "$(cat "$work/signal_$signal.echo")"
+  check "the cursor is shown after SIG$signal" "1" "$(tmux_format "signal_$signal" '#{cursor_flag}')"
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures checks failed; what the runs wrote on standard error:"

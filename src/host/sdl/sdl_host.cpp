@@ -160,6 +160,7 @@ void SdlHost::ShowFrame(const pc::Frame& frame) {
 }
 
 void SdlHost::GraphicsMode(bool on) {
+  terminal_.GraphicsMode(on);
   waiting_frame_ = nullptr;
   shown_.reset();
   next_frame_at_ = 0;

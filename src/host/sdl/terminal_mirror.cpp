@@ -62,6 +62,15 @@ bool TerminalMirror::Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen
   return output_(out);
 }
 
+void TerminalMirror::GraphicsMode(bool on) {
+  if (!ansi_) return;
+  if (on) {
+    output_("\x1b[?25l");
+    cursor_visible_ = 0;
+  }
+  graphics_ = on;
+}
+
 void TerminalMirror::AppendChangedCells(const pc::TextScreen& screen, TerminalSize size,
                                         std::string& out) {
   const int rows = std::min(screen.rows(), size.rows);
@@ -99,7 +108,7 @@ void TerminalMirror::AppendCursor(const pc::TextScreen& screen, TerminalSize siz
   const int row = std::min(screen.cursor_row(), size.rows);
   AppendMove(column, row, out);
   // A start line below the end line hides the cursor, as on the VGA.
-  const int visible = screen.cursor_start_line() <= screen.cursor_end_line() ? 1 : 0;
+  const int visible = !graphics_ && screen.cursor_start_line() <= screen.cursor_end_line() ? 1 : 0;
   if (visible != cursor_visible_) {
     out += visible != 0 ? "\x1b[?25h" : "\x1b[?25l";
     cursor_visible_ = visible;

@@ -31,6 +31,10 @@ class TerminalMirror {
   // Follows one change of the console; false when the output failed.
   bool Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen);
 
+  // While graphics are on, the text screen is not what the PC shows: the
+  // terminal keeps it, without a cursor.
+  void GraphicsMode(bool on);
+
  private:
   TerminalMirror(Output output, SizeQuery size, bool ansi);
   void AppendChangedCells(const pc::TextScreen& screen, TerminalSize size, std::string& out);
@@ -49,6 +53,7 @@ class TerminalMirror {
   int at_column_ = 0;
   int at_row_ = 0;
   int cursor_visible_ = -1;
+  bool graphics_ = false;
 };
 
 // The SGR sequence for a PC text attribute: foreground, background, blink.
