@@ -1,4 +1,4 @@
-// The questionnaire, the diagnosis summaries and the advice screens look
+// The questionnaire, the diagnosis summaries and the print confirmation look
 // exactly as their golden pictures; build/snapshot_diagnosis writes them anew.
 #include <gtest/gtest.h>
 
