@@ -18,17 +18,18 @@
 #include <utility>
 #include <vector>
 
-#include "../tools/scripted_start.h"
 #include "host/script/script_host.h"
 #include "hw/mouse_services.h"
+#include "interview/run_program.h"
+#include "interview/start_up.h"
 #include "pc/frame.h"
 #include "pc/graphics.h"
 #include "pc/machine.h"
 
 namespace pastorion_test {
 
-using scripted_start::ResetProgramState;
-using scripted_start::StartUpToGraphics;
+using pastorion::ResetProgramState;
+using pastorion::StartUpToGraphics;
 
 inline constexpr pc::ProgramTime kMs = 1000;
 

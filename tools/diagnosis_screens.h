@@ -15,12 +15,10 @@
 #include "advice/advice_catalogue.h"
 #include "advice/advice_screen.h"
 #include "host/script/script_host.h"
-#include "hw/adapter_probe.h"
-#include "hw/display_gate.h"
-#include "hw/environment_probe.h"
-#include "hw/linked_graphics.h"
 #include "hw/mouse_services.h"
 #include "interview/interview_values.h"
+#include "interview/opening_dialogue.h"
+#include "interview/run_program.h"
 #include "interview/start_up.h"
 #include "pc/crt.h"
 #include "pc/frame.h"
@@ -36,47 +34,16 @@
 
 namespace diagnosis_screens {
 
-// Every program-wide variable back to its starting value.
-inline void ResetProgramState() {
-  using namespace pastorion;
-  Interview = {};
-  Graphics = {};
-  TextScreen = {};
-  Multitasker = {};
-  ResetMouseServices();
-  ResetToolkitState();
-  ResetStatementBank();
-  ResetAnswerCapture();
-  ResetDiagnosis();
-  ResetAdvice();
-}
+using pastorion::ResetProgramState;
 
-// What start-up and the screen set-up do before the first dialogue screen,
-// with "Quit" drawn as that screen draws it and the panel cleared as the
-// briefing leaves it.
+// Start-up and the screen set-up as a run does them, with "Quit" drawn as the
+// first dialogue screen draws it and the panel cleared as the briefing
+// leaves it.
 inline void SetUpPanelScreen() {
-  using namespace pastorion;
-  pc::StartConsole();
-  pc::OpenPrinter();
-  RegisterLinkedFonts();
-  RegisterLinkedDrivers();
-  ProbeEnvironment();
-  ProbeTextScreen();
-  StartMouseServices();
-  RunDisplayGate(Graphics.GraphDriver, Graphics.GraphMode);
-  pc::InitGraph(Graphics.GraphDriver, Graphics.GraphMode, "");
-  SetPanelPalette();
-  CheckMouse();
-  MainButtons.PressedLook = false;
-  DrawPanel();
-  pc::SetTextJustify(pc::kCenterText, pc::kTopText);
-  pc::SetTextStyle(pc::kSansSerifFont, pc::kHorizDir, 4);
-  Panel.TitleText = std::string_view("Pastorion");
-  DrawTitle(323, 66);
-  pc::SetTextJustify(pc::kLeftText, pc::kTopText);
-  pc::SetTextStyle(pc::kDefaultFont, pc::kHorizDir, 1);
-  MainButtons.DrawButton("Quit", 530, 397);
-  ClearPanel();
+  pastorion::StartUpToGraphics();
+  pastorion::SetUpScreen();
+  pastorion::MainButtons.DrawButton("Quit", 530, 397);
+  pastorion::ClearPanel();
 }
 
 struct Screen {

@@ -8,9 +8,10 @@
 
 #include "host/script/script_host.h"
 #include "interview/opening_dialogue.h"
+#include "interview/run_program.h"
+#include "interview/start_up.h"
 #include "pc/frame.h"
 #include "pc/machine.h"
-#include "scripted_start.h"
 
 namespace dialogue_screens {
 
@@ -77,11 +78,11 @@ inline const std::vector<Screen>& Screens() {
 inline pc::Frame Shoot(const Screen& screen) {
   script::ScriptHost host;
   pc::Machine machine(host);
-  scripted_start::ResetProgramState();
+  pastorion::ResetProgramState();
   screen.reach(host.hand());
   try {
     machine.Run([] {
-      scripted_start::StartUpToGraphics();
+      pastorion::StartUpToGraphics();
       pastorion::RunOpeningDialogue();
     });
   } catch (const script::ScriptExhausted&) {

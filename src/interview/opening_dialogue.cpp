@@ -85,6 +85,8 @@ std::optional<std::size_t> Ask(std::span<const Button> buttons, std::int16_t poi
   return choice;
 }
 
+}  // namespace
+
 void SetUpScreen() {
   SetPanelPalette();
   CheckMouse();
@@ -96,6 +98,8 @@ void SetUpScreen() {
   DrawTitle(323, 66);
   UseRowTextSettings();
 }
+
+namespace {
 
 void AskMood() {
   std::uint16_t hour = 0, minute = 0, second = 0, hundredths = 0;

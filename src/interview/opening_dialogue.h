@@ -9,6 +9,10 @@
 
 namespace pastorion {
 
+// The screen set-up: colours, the mouse check, the panel and its title, and
+// the text settings every later screen draws with.
+void SetUpScreen();
+
 // Sets up the screen every later screen draws on, then runs the dialogue.
 // Returns with the panel cleared and the 8 x 8 font set, left and top
 // justified.

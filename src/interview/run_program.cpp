@@ -12,10 +12,7 @@
 #include "ui/push_button.h"
 
 namespace pastorion {
-namespace {
 
-// Every program-wide variable back to its starting value, so that any
-// number of runs fit in one process.
 void ResetProgramState() {
   Interview = {};
   Graphics = {};
@@ -28,8 +25,6 @@ void ResetProgramState() {
   ResetDiagnosis();
   ResetAdvice();
 }
-
-}  // namespace
 
 int RunProgram(pc::Host& host) {
   pc::Machine machine(host);

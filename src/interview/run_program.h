@@ -14,4 +14,8 @@ int RunProgram(pc::Host& host);
 // machine afterwards.
 int RunProgram(pc::Machine& machine);
 
+// Every program-wide variable back to its starting value, so that any
+// number of runs fit in one process.
+void ResetProgramState();
+
 }  // namespace pastorion

@@ -50,10 +50,14 @@ void StartGraphics() {
 
 GraphicsStart Graphics;
 
-void ProgramMain() {
+void StartUpToGraphics() {
   StartModules();
   RunDisplayGate(Graphics.GraphDriver, Graphics.GraphMode);
   StartGraphics();
+}
+
+void ProgramMain() {
+  StartUpToGraphics();
   RunOpeningDialogue();
   RunQuestionnaire();
   ScoreAreas();
