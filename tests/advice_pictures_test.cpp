@@ -1,5 +1,5 @@
 // Every advice page, and the gendered ones in both forms, looks exactly as its
-// golden picture; build/snapshot_diagnosis writes them anew.
+// golden picture; build/snapshot_screens writes them anew.
 #include <gtest/gtest.h>
 
 #include <ostream>
