@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "advice/advice_catalogue.h"
 #include "interview/interview_values.h"
 #include "screen_run.h"
 #include "ui/panel.h"
+#include "ui/push_button.h"
 
 namespace pastorion {
 namespace {
@@ -114,6 +117,59 @@ TEST_F(AdviceScreenTest, PrintingLeadershipControlGivesNineteenLines) {
                        "\"Print\" to print, or on \"Cancel\" to cancel printing."));
 }
 
+// The printout split at its line ends; a last line without CR LF is kept.
+std::vector<std::string> LinesOf(const std::string& printout) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t end = printout.find("\r\n"); end != std::string::npos;
+       end = printout.find("\r\n", from)) {
+    lines.push_back(printout.substr(from, end - from));
+    from = end + 2;
+  }
+  if (from < printout.size()) lines.push_back(printout.substr(from));
+  return lines;
+}
+
+TEST_F(AdviceScreenTest, EveryPagePrintsTheRowsItShowedAsNineteenLines) {
+  constexpr script::PointerPosition kBarPointer{303, 404};
+  for (const AdvicePage& page : AdviceCatalogue()) {
+    for (const std::string_view spouse_word : page.takes_spouse_word
+                                                  ? std::vector<std::string_view>{"wife", "husband"}
+                                                  : std::vector<std::string_view>{"wife"}) {
+      SCOPED_TRACE(std::string(page.area_name) + " for " + std::string(spouse_word));
+      screen_run::ResetProgramState();
+      ScreenRun run;
+      // The page as it stood when its bar began to wait.
+      std::optional<pc::Frame> shown;
+      run.host().on_poll = [&] {
+        if (!shown && !run.host().warps().empty() && run.host().warps().back() == kBarPointer) {
+          shown = run.frame();
+        }
+      };
+      ClickBarPrint(run);
+      ClickConfirmPrint(run);
+      ASSERT_EQ(ShowAdviceFor(run, {std::string(page.area_name)}, spouse_word), 0);
+      ASSERT_TRUE(shown.has_value());
+
+      const std::vector<std::string> lines = LinesOf(run.host().printout());
+      ASSERT_EQ(lines.size(), 19u);
+      EXPECT_TRUE(run.host().printout().ends_with("\r\n"));
+      const std::size_t first_paragraph = static_cast<std::size_t>(page.gap_row - kAdviceFirstRow);
+      EXPECT_EQ(lines[first_paragraph], "") << "one empty line at the paragraph break";
+      EXPECT_EQ(lines[17], "");
+      EXPECT_EQ(lines[18], "");
+      for (int i = 0; i < kAdviceRowsPerPage; ++i) {
+        const int row = AdviceRowNumber(page, i);
+        const std::string& line = lines[static_cast<std::size_t>(row - kAdviceFirstRow)];
+        EXPECT_EQ(line, BuildAdviceRow(page.rows[static_cast<std::size_t>(i)], spouse_word))
+            << "row " << row;
+        EXPECT_FALSE(line.empty()) << "row " << row;
+        EXPECT_TRUE(RowShows(*shown, 77, AdviceRowTop(row), line)) << "row " << row;
+      }
+    }
+  }
+}
+
 TEST_F(AdviceScreenTest, ASecondPrintStartsWithRowFiveAndTheSpouseWordsShown) {
   ScreenRun run;
   for (int i = 0; i < 2; ++i) {
@@ -215,6 +271,9 @@ TEST_F(AdviceScreenTest, APrinterFailureEndsTheRunWithItsErrorNumber) {
 }
 
 TEST_F(AdviceScreenTest, AnUnknownNameClearsThePanelAndReturns) {
+  // The panel as the set-up leaves it: cleared, with the title and "Quit".
+  ScreenRun bare;
+  bare.Run([] {});
   for (const char* name : {"Leadership Control", "Leadership control ", "Youth group", ""}) {
     SCOPED_TRACE(name);
     screen_run::ResetProgramState();
@@ -223,6 +282,19 @@ TEST_F(AdviceScreenTest, AnUnknownNameClearsThePanelAndReturns) {
     EXPECT_EQ(ShowAdviceFor(run, {name}), 0);
     EXPECT_TRUE(returned_);
     EXPECT_EQ(run.host().polls(), 0) << "no page waited";
+
+    // What the diagnosis screen leaves when it hands a name over.
+    screen_run::ResetProgramState();
+    ScreenRun cleared;
+    EXPECT_EQ(cleared.Run([&] {
+      WriteRightLine(6, "Thank you, Brother!");
+      WriteRightLine(21, "ions.");
+      MainButtons.DrawButton("Leadership control", 95, 157);
+      MainButtons.DrawButton("Internal conflict", 95, 357);
+      ShowAdvice(name);
+    }),
+              0);
+    EXPECT_EQ(cleared.frame().pixels(), bare.frame().pixels()) << "the panel is cleared";
   }
 }
 

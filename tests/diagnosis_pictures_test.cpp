@@ -1,5 +1,5 @@
-// The questionnaire, the diagnosis summaries and the advice screens look
-// exactly as their golden pictures; build/snapshot_diagnosis writes them anew.
+// The questionnaire, the diagnosis summaries and the print confirmation look
+// exactly as their golden pictures; build/snapshot_screens writes them anew.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "advice/advice_catalogue.h"
 #include "interview/interview_values.h"
@@ -158,6 +159,49 @@ TEST_F(DiagnosisTest, AnAreaButtonOpensItsAdviceAndTheScreenComesBackTheSame) {
     EXPECT_EQ(RunDiagnosisScreen(back, setting), std::nullopt);
     EXPECT_EQ(back.frame().pixels(), untouched.frame().pixels());
     EXPECT_EQ(back.host().warps().back(), (script::PointerPosition{160, 389}));
+  }
+}
+
+TEST_F(DiagnosisTest, EveryShortlistedAreaOpensItsOwnPage) {
+  // Five shortlists that between them hold every area, at varied ranks.
+  const std::array<std::array<int, kShortlistLength>, 5> kShortlists = {{
+      {1, 2, 3, 4, 5, 6},
+      {12, 11, 10, 9, 8, 7},
+      {13, 14, 15, 16, 17, 18},
+      {24, 23, 22, 21, 20, 19},
+      {25, 1, 12, 13, 24, 6},
+  }};
+  constexpr script::PointerPosition kBarPointer{303, 404};
+  // Inside every area button: the faces begin at x = 75 and the shortest
+  // name has five letters.
+  constexpr int kInsideButtonX = 100;
+  for (const auto& areas : kShortlists) {
+    screen_run::ResetProgramState();
+    ScreenRun run;
+    // Each page as it stood when its bar began to wait.
+    std::vector<pc::Frame> pages;
+    std::size_t warps_seen = 0;
+    run.host().on_poll = [&] {
+      const auto& warps = run.host().warps();
+      if (warps.size() != warps_seen && warps.back() == kBarPointer) pages.push_back(run.frame());
+      warps_seen = warps.size();
+    };
+    for (int entry = 1; entry <= kShortlistLength; ++entry) {
+      run.hand().Click(kInsideButtonX, 160 + 40 * (entry - 1));
+      run.ClickButton("Continue", 340, 397);
+    }
+    EXPECT_EQ(RunDiagnosisScreen(run, {.areas = areas}), std::nullopt);
+    ASSERT_EQ(pages.size(), static_cast<std::size_t>(kShortlistLength));
+    for (int entry = 1; entry <= kShortlistLength; ++entry) {
+      // The catalogue stands in area-table order.
+      const AdvicePage& page = AdviceCatalogue()[areas[entry - 1] - 1];
+      SCOPED_TRACE(std::string(page.area_name));
+      const pc::Frame& shown = pages[entry - 1];
+      EXPECT_TRUE(RowShows(shown, 77, AdviceRowTop(kAdviceFirstRow),
+                           BuildAdviceRow(page.rows.front(), "wife")));
+      EXPECT_TRUE(RowShows(shown, 77, AdviceRowTop(kAdviceLastRow),
+                           BuildAdviceRow(page.rows.back(), "wife")));
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,103 @@ TEST(TextLayoutTest, EveryStoredTextKeepsTheRowRule) {
   for (const TextSource& source : TextSources()) {
     for (const std::string& message : CheckTextSource(source)) ADD_FAILURE() << message;
   }
+}
+
+// What each source covers, as "place variant" labels.
+std::map<std::string, std::set<std::string>> LabelsBySource() {
+  std::map<std::string, std::set<std::string>> labels;
+  for (const TextSource& source : TextSources()) {
+    for (const Paragraph& paragraph : source.paragraphs()) {
+      labels[std::string(source.name)].insert(
+          paragraph.variant.empty() ? paragraph.place : paragraph.place + " " + paragraph.variant);
+    }
+  }
+  return labels;
+}
+
+TEST(TextLayoutTest, TheSourcesCoverEveryStoredTextInEachOfItsForms) {
+  std::map<std::string, std::set<std::string>> expected;
+  for (const AdvicePage& page : AdviceCatalogue()) {
+    const std::string name(page.area_name);
+    auto& labels = expected["advice pages"];
+    if (page.takes_spouse_word) {
+      labels.insert({name + " for \"wife\"", name + " for \"husband\""});
+    } else {
+      labels.insert(name);
+    }
+  }
+  expected["opening dialogue"] = {"briefing, mood 0", "briefing, mood 1", "briefing, mood 2",
+                                  "information"};
+  // The summaries that insert the count of serious areas, with the counts
+  // they are shown with; S7 writes its "6" out.
+  const std::map<int, std::string_view> kCounts = {{5, "234"}, {6, "5"}, {9, "2345"}};
+  for (int number = 1; number <= kSummaryCount; ++number) {
+    for (const std::string form : {"Brother", "Sister"}) {
+      const std::string label = "S" + std::to_string(number) + " for \"" + form + "\"";
+      const auto counts = kCounts.find(number);
+      if (counts == kCounts.end()) {
+        expected["diagnosis summaries"].insert(label);
+        continue;
+      }
+      for (const char digit : counts->second) {
+        expected["diagnosis summaries"].insert(label + " with SeriousCount " + digit);
+      }
+    }
+  }
+  for (int n = 1; n <= kStatementCount; ++n) {
+    const std::string place = "statement " + std::to_string(n);
+    if (n == 2 || n == 27 || n == 39 || n == 52) {
+      expected["statement bank"].insert({place + " for \"wife\"", place + " for \"husband\""});
+    } else {
+      expected["statement bank"].insert(place);
+    }
+  }
+  EXPECT_EQ(LabelsBySource(), expected);
+}
+
+TEST(TextLayoutTest, SummariesAreBuiltWithTheCountsTheyAreShownWith) {
+  struct Case {
+    int summary;
+    std::vector<char> digits;
+  };
+  const Case kCases[] = {
+      {1, {'0'}}, {3, {'0'}}, {4, {'1'}}, {5, {'2', '3', '4'}},
+      {6, {'5'}}, {7, {'6'}}, {8, {'1'}}, {9, {'2', '3', '4', '5'}},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(SeriousCountsShowing(c.summary), c.digits) << c.summary;
+
+  std::vector<std::string> s5_sister_3;
+  for (const Paragraph& paragraph : SummaryParagraphs()) {
+    if (paragraph.place == "S5" && paragraph.variant == "for \"Sister\" with SeriousCount 3" &&
+        paragraph.first_row == 8) {
+      s5_sister_3 = paragraph.rows;
+    }
+  }
+  ASSERT_EQ(s5_sister_3.size(), 6u);
+  EXPECT_EQ(s5_sister_3[3], "first 3 items on the list on the left");
+}
+
+TEST(TextLayoutTest, StatementsAreTakenFromTheBankLeavingItAsItWas) {
+  Interview.SpouseWord = std::string_view("husband");
+  FillStatementBank();
+  const std::vector<Paragraph> paragraphs = StatementParagraphs();
+  EXPECT_EQ(Interview.SpouseWord, "husband");
+  EXPECT_EQ(StatementBank[2].FirstRow,
+            "2. I regularly set aside time to spend with my husband and ");
+  ResetStatementBank();
+  Interview = {};
+
+  std::map<std::string, std::vector<std::string>> rows;
+  for (const Paragraph& paragraph : paragraphs) {
+    EXPECT_EQ(paragraph.first_row, 1);
+    rows[paragraph.place + " " + paragraph.variant] = paragraph.rows;
+  }
+  EXPECT_EQ(rows["statement 1 "],
+            (std::vector<std::string>{
+                "1. Church leaders have overridden or cancelled my instruct- ", "   ions."}));
+  EXPECT_EQ(rows["statement 39 for \"wife\""][1], "    by me or my wife.");
+  EXPECT_EQ(rows["statement 39 for \"husband\""][1], "    by me or my husband.");
+  EXPECT_EQ(rows["statement 27 for \"husband\""][1], "");
 }
 
 TEST(TextLayoutTest, AdvicePagesSplitIntoTheirTwoParagraphs) {
@@ -90,6 +189,72 @@ TEST(TextLayoutTest, AParagraphThatKeepsTheRuleHasNoFaults) {
   }
   EXPECT_TRUE(CheckParagraph({"After thinking it through,  things do", "seem."}, kRightColumnWidth)
                   .empty());
+}
+
+// Statements with one fault each at a known row (0: the first, 1: the
+// second); visible rows of at most 20 characters.
+TEST(TextLayoutTest, EachKindOfStatementFaultIsFoundAtItsRow) {
+  const std::vector<BadParagraph> kCases = {
+      {"long first row", {"1. A row that shows twenty-one", ""}, 0, "shows 30 characters"},
+      {"long second row", {"1. Short", "   but this row is long"}, 1, "shows 23 characters"},
+      {"no number", {"A statement.", ""}, 0, "does not open with a number"},
+      {"no blank after the full stop", {"12.A statement.", ""}, 0, "does not open with a"},
+      {"two blanks after the full stop", {"12.  Statement.", ""}, 0, "does not open with a"},
+      {"nothing after the prefix", {"7. ", ""}, 0, "does not open with a"},
+      {"indent short by one", {"12. I have", "   more."}, 1, "not indented with 4 blanks"},
+      {"indent long by one", {"1. I have", "    more."}, 1, "not indented with 3 blanks"},
+      {"broken word on a blank row", {"1. I instruct-", "   "}, 0, "does not carry it on"},
+      {"broken word not carried", {"1. I instruct-", "   - ions"}, 0, "does not carry it on"},
+      {"broken word at the end", {"1. I have", "   instruct-"}, 1, "ends the statement with a"},
+      {"tab", {"1. I\thave", ""}, 0, "character code 9 at column 5"},
+      {"code page 437", {"1. I have", "   more.\xff"}, 1, "character code 255"},
+      {"three rows", {"1. One", "   two", "   three"}, 0, "has 3 rows"},
+      {"no rows", {}, 0, "has 0 rows"},
+  };
+  for (const BadParagraph& c : kCases) {
+    const std::vector<Violation> found = CheckStatementRows(c.rows, 20);
+    bool seen = false;
+    for (const Violation& v : found) {
+      seen = seen || (v.row == c.row && v.problem.find(c.problem) != std::string::npos);
+    }
+    EXPECT_TRUE(seen) << c.fault << ": expected row " << c.row << " \"" << c.problem << "\"";
+  }
+}
+
+TEST(TextLayoutTest, AStatementThatKeepsItsRuleHasNoFaults) {
+  const std::vector<std::string> kGood[] = {
+      {"1. I have overrid-  ", "   den it.   "},
+      {"12. Short.", ""},
+      {"12. Short.", "    "},
+      {"30. Short.", " "},
+      {"100. One row."},
+      {"11. Fund-raising is", "    well-meant."},
+  };
+  for (const auto& rows : kGood) {
+    for (const Violation& v : CheckStatementRows(rows, 20)) {
+      ADD_FAILURE() << rows.front() << ": row " << v.row << " " << v.problem;
+    }
+  }
+}
+
+TEST(TextLayoutTest, AnAllowanceLetsThroughOnlyTheWidthOfItsRow) {
+  const TextSource source{"sample", [] {
+                            return std::vector<Paragraph>{
+                                {"page one", 12, 10, {"one  two a", "three for", "six "}, "for A"},
+                                {"page one", 12, 10, {"one  two a", "three for", "six"}, "for B"},
+                                {"page two", 12, 10, {"one  two a", "three for", "six"}}};
+                          }};
+  constexpr Allowance kAllowances[] = {
+      {"sample", "page one", 13},
+      {"sample", "page one", 12},
+      {"another", "page two", 13},
+  };
+  EXPECT_EQ(CheckTextSource(source, kAllowances),
+            (std::vector<std::string>{
+                "sample: page one for A, row 14 ends with a space: \"six \"",
+                "sample: page two, row 13 has 9 characters; a full row has 10: \"three for\"",
+                "sample: the allowance for page one, row 12 lets nothing through",
+            }));
 }
 
 TEST(TextLayoutTest, MessagesNameTheSourceThePlaceAndThePanelRow) {

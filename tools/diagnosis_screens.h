@@ -1,14 +1,18 @@
-// The questionnaire, every diagnosis summary, an advice page and the print
-// confirmation, each with the state and clicks that lead to it, for the
-// snapshot tool and the golden-picture test.
+// The questionnaire, every diagnosis summary, the print confirmation and
+// every advice page, each with the state and clicks that lead to it, for the
+// snapshot tool and the golden-picture tests.
 #pragma once
 
 #include <array>
+#include <cctype>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "advice/advice_catalogue.h"
 #include "advice/advice_screen.h"
 #include "host/script/script_host.h"
 #include "hw/mouse_services.h"
@@ -76,10 +80,6 @@ inline const std::vector<Screen>& Screens() {
   };
   const auto diagnosis = [] { RunDiagnosis(); };
   const auto leadership_control = [] { ShowAdvice("Leadership control"); };
-  const auto home_life = [] {
-    Interview.SpouseWord = std::string_view("husband");
-    ShowAdvice("Home life");
-  };
   static const std::vector<Screen> screens = {
       {"questionnaire_statement_1", nothing, questionnaire, no_clicks},
       {"questionnaire_statement_2", nothing, questionnaire,
@@ -93,11 +93,59 @@ inline const std::vector<Screen>& Screens() {
       {"diagnosis_s7", Diagnosed(0, '6', "Sister"), diagnosis, no_clicks},
       {"diagnosis_s8", Diagnosed(0, '1', "Brother"), diagnosis, no_clicks},
       {"diagnosis_s9", Diagnosed(0, '4', "Sister"), diagnosis, no_clicks},
-      {"advice_leadership_control", nothing, leadership_control, no_clicks},
-      {"advice_home_life_sister", nothing, home_life, no_clicks},
       {"advice_print_confirmation", nothing, leadership_control,
        [](script::ScriptedHand& h) { h.Click(264, 400); }},
   };
+  return screens;
+}
+
+// The picture name of an advice page: "advice_" and the area name in lower
+// case, with a "_" for every space or hyphen and no apostrophe.
+inline std::string AdvicePictureName(std::string_view area_name) {
+  std::string name = "advice_";
+  for (const char c : area_name) {
+    if (c == ' ' || c == '-') {
+      name += '_';
+    } else if (c != '\'') {
+      name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  return name;
+}
+
+// Every advice page as it waits on its bar, for a Brother; the pages with
+// gendered rows also for a Sister, with "_brother" and "_sister" after their
+// names.
+inline const std::vector<Screen>& AdviceScreens() {
+  using namespace pastorion;
+  // The names the screens' views point into; a deque keeps them in place.
+  static std::deque<std::string> names;
+  static const std::vector<Screen> screens = [] {
+    struct Reader {
+      std::string_view suffix;
+      std::string_view form_of_address;
+      std::string_view spouse_word;
+    };
+    constexpr Reader kBrother{"_brother", "Brother", "wife"};
+    constexpr Reader kSister{"_sister", "Sister", "husband"};
+    std::vector<Screen> list;
+    for (const AdvicePage& page : AdviceCatalogue()) {
+      const std::vector<Reader> readers = page.takes_spouse_word
+                                              ? std::vector<Reader>{kBrother, kSister}
+                                              : std::vector<Reader>{{"", "Brother", "wife"}};
+      for (const Reader& reader : readers) {
+        names.push_back(AdvicePictureName(page.area_name) + std::string(reader.suffix));
+        const std::string_view area_name = page.area_name;
+        list.push_back({names.back(),
+                        [reader] {
+                          Interview.FormOfAddress = reader.form_of_address;
+                          Interview.SpouseWord = reader.spouse_word;
+                        },
+                        [area_name] { ShowAdvice(area_name); }, [](script::ScriptedHand&) {}});
+      }
+    }
+    return list;
+  }();
   return screens;
 }
 

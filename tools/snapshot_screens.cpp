@@ -1,10 +1,31 @@
-// Writes a PNG of every screen of the opening dialogue into the directory
-// given on the command line, for golden pictures and for a person to look at.
+// Writes a PNG of every screen of the program (the opening dialogue, the
+// questionnaire, each diagnosis summary, every advice page and the print
+// confirmation) into the directory given on the command line, for golden
+// pictures and for a person to look at.
 #include <cstdio>
 #include <string>
 
+#include "diagnosis_screens.h"
 #include "dialogue_screens.h"
 #include "host/script/png_image.h"
+
+namespace {
+
+// Writes one list of scenes; false when a file cannot be written.
+template <typename Scenes, typename ShootScene>
+bool WriteScenes(const std::string& directory, const Scenes& scenes, ShootScene shoot) {
+  for (const auto& screen : scenes) {
+    const std::string path = directory + "/" + std::string(screen.name) + ".png";
+    if (!script::WritePng(shoot(screen), path)) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      return false;
+    }
+    std::printf("%s\n", path.c_str());
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -12,13 +33,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string directory = argv[1];
-  for (const dialogue_screens::Screen& screen : dialogue_screens::Screens()) {
-    const std::string path = directory + "/" + std::string(screen.name) + ".png";
-    if (!script::WritePng(dialogue_screens::Shoot(screen), path)) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
-      return 1;
-    }
-    std::printf("%s\n", path.c_str());
-  }
-  return 0;
+  const auto shoot_later_screen = [](const diagnosis_screens::Screen& screen) {
+    return diagnosis_screens::Shoot(screen);
+  };
+  const bool written =
+      WriteScenes(directory, dialogue_screens::Screens(),
+                  [](const dialogue_screens::Screen& screen) {
+                    return dialogue_screens::Shoot(screen);
+                  }) &&
+      WriteScenes(directory, diagnosis_screens::Screens(), shoot_later_screen) &&
+      WriteScenes(directory, diagnosis_screens::AdviceScreens(), shoot_later_screen);
+  return written ? 0 : 1;
 }

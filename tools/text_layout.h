@@ -1,14 +1,17 @@
 // Checks the layout of the program's stored prose: the row rule every screen
-// text keeps, and the table of texts that the check covers.
+// text keeps, the rule of the questionnaire's statements, and the table of
+// texts that the check covers.
 //
-//   CheckParagraph     the faults of one paragraph's rows
-//   SplitAdvicePage    an advice page as its two paragraphs of built rows
-//   ProseParagraphs    stored dialogue rows as their paragraphs
-//   TextSources        every stored text the check knows of, by name
-//   CheckTextSource    the faults of one source, as readable messages
+//   CheckParagraph      the faults of one paragraph's rows
+//   CheckStatementRows  the faults of one statement's two rows
+//   SplitAdvicePage     an advice page as its two paragraphs of built rows
+//   ProseParagraphs     stored dialogue rows as their paragraphs
+//   TextSources         every stored text the check knows of, by name
+//   kAllowances         quoted rows whose width strays from the rule
+//   CheckTextSource     the faults of one source, as readable messages
 //
 // To check another text, write a function that returns its paragraphs and add
-// it to TextSources.
+// it to TextSources, with the rule its rows keep.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +24,10 @@
 
 #include "advice/advice_catalogue.h"
 #include "advice/advice_page.h"
+#include "interview/interview_values.h"
 #include "interview/opening_dialogue.h"
+#include "questionnaire/statement_bank.h"
+#include "questionnaire/summaries.h"
 
 namespace pastorion::text_layout {
 
@@ -33,14 +39,31 @@ inline constexpr int kRightColumnWidth = 37;
 struct Violation {
   int row;              // index into the paragraph's rows
   std::string problem;  // what is wrong with that row
+  bool width = false;   // the fault is the row's length, which an allowance may let through
 };
 
 namespace detail {
 
 inline bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 inline bool EndsInWordBreak(std::string_view row) {
   return row.size() >= 2 && row.back() == '-' && IsLetter(row[row.size() - 2]);
+}
+
+// The row without its trailing blanks.
+inline std::string_view Visible(std::string_view row) {
+  return row.substr(0, row.find_last_not_of(' ') + 1);
+}
+
+inline void CheckCharacters(const std::string& row, int index, std::vector<Violation>& found) {
+  for (std::size_t column = 0; column < row.size(); ++column) {
+    const auto code = static_cast<unsigned char>(row[column]);
+    if (code < 32 || code > 126) {
+      found.push_back({index, "has character code " + std::to_string(code) + " at column " +
+                                  std::to_string(column + 1) + ", outside printable ASCII"});
+    }
+  }
 }
 
 }  // namespace detail
@@ -60,24 +83,21 @@ inline std::vector<Violation> CheckParagraph(const std::vector<std::string>& row
     const std::string& row = rows[static_cast<std::size_t>(index)];
     const int length = static_cast<int>(row.size());
     if (index < last && length != full_width) {
-      found.push_back({index, "has " + std::to_string(length) + " characters; a full row has " +
-                                  std::to_string(full_width)});
+      found.push_back({index,
+                       "has " + std::to_string(length) + " characters; a full row has " +
+                           std::to_string(full_width),
+                       true});
     }
     if (index == last && length >= full_width) {
-      found.push_back({index, "ends the paragraph with " + std::to_string(length) +
-                                  " characters; a last row is shorter than " +
-                                  std::to_string(full_width)});
+      found.push_back({index,
+                       "ends the paragraph with " + std::to_string(length) +
+                           " characters; a last row is shorter than " + std::to_string(full_width),
+                       true});
     }
     if (index == last && row.empty()) found.push_back({index, "ends the paragraph empty"});
     if (!row.empty() && row.front() == ' ') found.push_back({index, "begins with a space"});
     if (!row.empty() && row.back() == ' ') found.push_back({index, "ends with a space"});
-    for (std::size_t column = 0; column < row.size(); ++column) {
-      const auto code = static_cast<unsigned char>(row[column]);
-      if (code < 32 || code > 126) {
-        found.push_back({index, "has character code " + std::to_string(code) + " at column " +
-                                    std::to_string(column + 1) + ", outside printable ASCII"});
-      }
-    }
+    detail::CheckCharacters(row, index, found);
     if (detail::EndsInWordBreak(row)) {
       if (index == last) {
         found.push_back({index, "ends the paragraph with a broken word"});
@@ -92,12 +112,61 @@ inline std::vector<Violation> CheckParagraph(const std::vector<std::string>& row
   return found;
 }
 
+// A statement of the questionnaire keeps its own rule: a first row that
+// opens with the statement's number, a full stop and a blank, and an optional
+// second row indented with blanks to the width of that prefix. Trailing
+// blanks show nothing and are allowed; the visible text of a row is at most
+// `visible_width` characters, and a word broken at the end of the first row
+// is carried on by the second.
+inline std::vector<Violation> CheckStatementRows(const std::vector<std::string>& rows,
+                                                 int visible_width) {
+  std::vector<Violation> found;
+  if (rows.empty() || rows.size() > 2) {
+    found.push_back({0, "has " + std::to_string(rows.size()) + " rows; a statement has 1 or 2"});
+    return found;
+  }
+  for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+    const std::string& row = rows[static_cast<std::size_t>(index)];
+    const int length = static_cast<int>(detail::Visible(row).size());
+    if (length > visible_width) {
+      found.push_back({index,
+                       "shows " + std::to_string(length) + " characters; a row shows at most " +
+                           std::to_string(visible_width),
+                       true});
+    }
+    detail::CheckCharacters(row, index, found);
+  }
+  const std::string_view first = detail::Visible(rows[0]);
+  std::size_t digits = 0;
+  while (digits < first.size() && detail::IsDigit(first[digits])) ++digits;
+  const std::size_t prefix = digits + 2;
+  if (digits == 0 || first.size() <= prefix || first.substr(digits, 2) != ". " ||
+      first[prefix] == ' ') {
+    found.push_back({0, "does not open with a number, a full stop and a blank"});
+    return found;
+  }
+  const std::string_view second = rows.size() == 2 ? detail::Visible(rows[1]) : "";
+  if (!second.empty() && second.find_first_not_of(' ') != prefix) {
+    found.push_back(
+        {1, "is not indented with " + std::to_string(prefix) + " blanks to the number prefix"});
+  }
+  if (detail::EndsInWordBreak(first) &&
+      (second.size() <= prefix || !detail::IsLetter(second[prefix]))) {
+    found.push_back({0, "breaks a word but the next row does not carry it on"});
+  }
+  if (detail::EndsInWordBreak(second)) {
+    found.push_back({1, "ends the statement with a broken word"});
+  }
+  return found;
+}
+
 // One stored paragraph, with what the messages need to name its rows.
 struct Paragraph {
-  std::string place;  // which text, e.g. "Home life for \"husband\""
-  int first_row;      // the panel row of rows[0]
+  std::string place;  // which text, e.g. "Home life"
+  int first_row;      // the row number of rows[0]
   int full_width;
   std::vector<std::string> rows;
+  std::string variant = {};  // which form of a text that varies, e.g. "for \"husband\""
 };
 
 // The two paragraphs of an advice page as they are shown for `spouse_word`.
@@ -125,31 +194,46 @@ inline std::vector<Paragraph> AdvicePageParagraphs() {
                                : std::vector<std::string_view>{"wife"};
     for (const std::string_view spouse_word : spouse_words) {
       AdviceParagraphs split = SplitAdvicePage(page, spouse_word);
-      std::string place(page.area_name);
-      if (page.takes_spouse_word) place += " for \"" + std::string(spouse_word) + "\"";
-      paragraphs.push_back({place, kAdviceFirstRow, kLeftColumnWidth, std::move(split.first)});
-      paragraphs.push_back({place, page.gap_row + 1, kLeftColumnWidth, std::move(split.second)});
+      const std::string place(page.area_name);
+      const std::string variant =
+          page.takes_spouse_word ? "for \"" + std::string(spouse_word) + "\"" : "";
+      paragraphs.push_back(
+          {place, kAdviceFirstRow, kLeftColumnWidth, std::move(split.first), variant});
+      paragraphs.push_back(
+          {place, page.gap_row + 1, kLeftColumnWidth, std::move(split.second), variant});
     }
   }
   return paragraphs;
 }
 
-// Stored dialogue rows as paragraphs: rows with consecutive numbers.
-inline std::vector<Paragraph> ProseParagraphs(const std::string& place,
-                                              std::span<const ProseRow> rows) {
+// A row of text and the panel row it is written on.
+struct NumberedRow {
+  int row;
+  std::string text;
+};
+
+// Rows as paragraphs: rows with consecutive numbers.
+inline std::vector<Paragraph> RowParagraphs(const std::string& place, const std::string& variant,
+                                            int full_width, std::span<const NumberedRow> rows) {
   std::vector<Paragraph> paragraphs;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i == 0 || rows[i].row != rows[i - 1].row + 1) {
-      paragraphs.push_back({place, rows[i].row, kLeftColumnWidth, {}});
+      paragraphs.push_back({place, rows[i].row, full_width, {}, variant});
     }
-    paragraphs.back().rows.emplace_back(rows[i].text);
+    paragraphs.back().rows.push_back(rows[i].text);
   }
   return paragraphs;
 }
 
-// The briefing for each mood, and the information screen. The information
-// screen's paragraph on rows 8 to 10 is shown word for word as it was
-// written, short first row and all, so the rule is not applied to it.
+// Stored dialogue rows as paragraphs.
+inline std::vector<Paragraph> ProseParagraphs(const std::string& place,
+                                              std::span<const ProseRow> rows) {
+  std::vector<NumberedRow> numbered;
+  for (const ProseRow& row : rows) numbered.push_back({row.row, std::string(row.text)});
+  return RowParagraphs(place, "", kLeftColumnWidth, numbered);
+}
+
+// The briefing for each mood, and the information screen.
 inline std::vector<Paragraph> OpeningDialogueParagraphs() {
   std::vector<Paragraph> paragraphs;
   for (std::uint8_t mood = 0; mood <= 2; ++mood) {
@@ -159,7 +243,87 @@ inline std::vector<Paragraph> OpeningDialogueParagraphs() {
     }
   }
   for (Paragraph& paragraph : ProseParagraphs("information", InformationRows())) {
-    if (paragraph.first_row != 8) paragraphs.push_back(std::move(paragraph));
+    paragraphs.push_back(std::move(paragraph));
+  }
+  return paragraphs;
+}
+
+// The SeriousCount digits with which some Mood shows summary `number`.
+inline std::vector<char> SeriousCountsShowing(int number) {
+  std::vector<char> digits;
+  for (char digit = '0'; digit <= '6'; ++digit) {
+    for (std::uint8_t mood = 0; mood <= 2; ++mood) {
+      if (ChooseSummary(mood, digit) == number) {
+        digits.push_back(digit);
+        break;
+      }
+    }
+  }
+  return digits;
+}
+
+// Every diagnosis summary in the right column, built for each form of
+// address and, where a row inserts the count of serious areas, for each
+// digit it is shown with.
+inline std::vector<Paragraph> SummaryParagraphs() {
+  std::vector<Paragraph> paragraphs;
+  for (int number = 1; number <= kSummaryCount; ++number) {
+    const std::span<const SummaryRow> rows = SummaryRows(number);
+    bool inserts_count = false;
+    for (const SummaryRow& row : rows) {
+      inserts_count = inserts_count || row.insert == SummaryInsert::kSeriousCount;
+    }
+    std::vector<char> digits = SeriousCountsShowing(number);
+    if (!inserts_count) digits.resize(1, '0');
+    for (const std::string_view form_of_address : {"Brother", "Sister"}) {
+      for (const char digit : digits) {
+        std::vector<NumberedRow> built;
+        for (const SummaryRow& row : rows) {
+          built.push_back({row.row, BuildSummaryRow(row, form_of_address, digit)});
+        }
+        std::string variant = "for \"" + std::string(form_of_address) + "\"";
+        if (inserts_count) variant += " with SeriousCount " + std::string(1, digit);
+        for (Paragraph& paragraph :
+             RowParagraphs("S" + std::to_string(number), variant, kRightColumnWidth, built)) {
+          paragraphs.push_back(std::move(paragraph));
+        }
+      }
+    }
+  }
+  return paragraphs;
+}
+
+// The statement bank's 100 statements as they are filled for a "wife", and
+// the statements whose rows name the spouse also as they are filled for a
+// "husband". Each statement is one paragraph of its two rows, numbered 1 and
+// 2. The bank and SpouseWord are left as they were.
+inline std::vector<Paragraph> StatementParagraphs() {
+  const auto kept_bank = StatementBank;
+  const auto kept_spouse_word = Interview.SpouseWord;
+  const auto rows_for = [](std::string_view spouse_word) {
+    Interview.SpouseWord = spouse_word;
+    FillStatementBank();
+    std::vector<std::vector<std::string>> rows(kStatementCount + 1);
+    for (int n = 1; n <= kStatementCount; ++n) {
+      const Statement& statement = StatementBank[static_cast<std::size_t>(n)];
+      rows[static_cast<std::size_t>(n)] = {statement.FirstRow.str(), statement.SecondRow.str()};
+    }
+    return rows;
+  };
+  const auto for_wife = rows_for("wife");
+  const auto for_husband = rows_for("husband");
+  StatementBank = kept_bank;
+  Interview.SpouseWord = kept_spouse_word;
+
+  std::vector<Paragraph> paragraphs;
+  for (std::size_t n = 1; n <= kStatementCount; ++n) {
+    const std::string place = "statement " + std::to_string(n);
+    if (for_wife[n] == for_husband[n]) {
+      paragraphs.push_back({place, 1, kLeftColumnWidth, for_wife[n]});
+    } else {
+      paragraphs.push_back({place, 1, kLeftColumnWidth, for_wife[n], "for \"wife\""});
+      paragraphs.push_back({place, 1, kLeftColumnWidth, for_husband[n], "for \"husband\""});
+    }
   }
   return paragraphs;
 }
@@ -167,29 +331,72 @@ inline std::vector<Paragraph> OpeningDialogueParagraphs() {
 struct TextSource {
   std::string_view name;
   std::vector<Paragraph> (*paragraphs)();
+  // The rule the source's rows keep, given a paragraph's rows and its width.
+  std::vector<Violation> (*check)(const std::vector<std::string>&, int) = CheckParagraph;
 };
 
 inline const std::vector<TextSource>& TextSources() {
   static const std::vector<TextSource> sources = {
       {"advice pages", AdvicePageParagraphs},
       {"opening dialogue", OpeningDialogueParagraphs},
+      {"diagnosis summaries", SummaryParagraphs},
+      {"statement bank", StatementParagraphs, CheckStatementRows},
   };
   return sources;
 }
 
+// A row whose width is let through: the source, the text (a Paragraph's
+// place, in all its variants) and the row number.
+struct Allowance {
+  std::string_view source;
+  std::string_view place;
+  int row;
+};
+
+// Rows that are shown word for word as they were written and stray from the
+// width rule. Only their width is let through; every other fault of theirs is
+// still found, and an allowance that lets nothing through is a fault itself.
+inline constexpr Allowance kAllowances[] = {
+    // S8 ends its paragraph on rows 8 to 11 with a row of the full 37
+    // characters.
+    {"diagnosis summaries", "S8", 11},
+    // The information screen's second paragraph opens with a short row of
+    // 52 characters that breaks its last word.
+    {"opening dialogue", "information", 8},
+};
+
 // One message per violation, naming the source, the paragraph and the panel
-// row, followed by the row itself.
-inline std::vector<std::string> CheckTextSource(const TextSource& source) {
+// row, followed by the row itself; and one for each of the source's
+// allowances that let nothing through.
+inline std::vector<std::string> CheckTextSource(
+    const TextSource& source, std::span<const Allowance> allowances = kAllowances) {
   std::vector<std::string> messages;
+  std::vector<bool> used(allowances.size(), false);
   for (const Paragraph& paragraph : source.paragraphs()) {
-    for (const Violation& violation : CheckParagraph(paragraph.rows, paragraph.full_width)) {
-      std::string message = std::string(source.name) + ": " + paragraph.place + ", row " +
-                            std::to_string(paragraph.first_row + violation.row) + " " +
-                            violation.problem;
+    for (const Violation& violation : source.check(paragraph.rows, paragraph.full_width)) {
+      const int row = paragraph.first_row + violation.row;
+      bool allowed = false;
+      for (std::size_t i = 0; i < allowances.size(); ++i) {
+        if (violation.width && allowances[i].source == source.name &&
+            allowances[i].place == paragraph.place && allowances[i].row == row) {
+          allowed = used[i] = true;
+        }
+      }
+      if (allowed) continue;
+      std::string message = std::string(source.name) + ": " + paragraph.place;
+      if (!paragraph.variant.empty()) message += " " + paragraph.variant;
+      message += ", row " + std::to_string(row) + " " + violation.problem;
       if (static_cast<std::size_t>(violation.row) < paragraph.rows.size()) {
         message += ": \"" + paragraph.rows[static_cast<std::size_t>(violation.row)] + "\"";
       }
       messages.push_back(std::move(message));
+    }
+  }
+  for (std::size_t i = 0; i < allowances.size(); ++i) {
+    if (allowances[i].source == source.name && !used[i]) {
+      messages.push_back(std::string(source.name) + ": the allowance for " +
+                         std::string(allowances[i].place) + ", row " +
+                         std::to_string(allowances[i].row) + " lets nothing through");
     }
   }
   return messages;
