@@ -1,17 +1,13 @@
 #include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "host/sdl/current_directory.h"
 #include "host/sdl/event_pump.h"
 #include "host/sdl/page_window.h"
 #include "host/sdl/speaker_audio.h"
-#include "host/sdl/terminal_session.h"
 #include "host/sdl/video_probe.h"
 
 namespace pastorion::sdl {
@@ -23,31 +19,6 @@ namespace {
 // read again and again) and its polls must not wait.
 constexpr pc::ProgramTime kQuietBeforeWaiting = 50'000;
 constexpr int kIdleWait_ms = 20;
-
-bool WriteToStandardOutput(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-TerminalSize StandardOutputSize() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
-    return {};
-  }
-  return {size.ws_col, size.ws_row};
-}
-
-TerminalMirror MirrorForStandardOutput() {
-  if (TerminalSession::StandardOutputIsTerminal()) {
-    return TerminalMirror::ForTerminal(WriteToStandardOutput, StandardOutputSize);
-  }
-  return TerminalMirror::ForPlainText(WriteToStandardOutput);
-}
 
 bool SameLook(const pc::Frame& a, const pc::Frame& b) {
   if (a.mode() != b.mode() || a.pointer_visible != b.pointer_visible ||
@@ -65,11 +36,10 @@ bool SameLook(const pc::Frame& a, const pc::Frame& b) {
 
 }  // namespace
 
-SdlHost::SdlHost() : terminal_(MirrorForStandardOutput()) {
+SdlHost::SdlHost() : terminal_(TerminalMirror::ForStandardOutput()) {
   // The terminal session restores the terminal on signals; SDL turning them
   // into quit events would make Ctrl+C in the terminal close the window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
 }
 
 SdlHost::~SdlHost() {

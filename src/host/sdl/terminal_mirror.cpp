@@ -1,7 +1,11 @@
 #include "host/sdl/terminal_mirror.h"
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 #include "host/sdl/cp437.h"
 
@@ -11,6 +15,24 @@ namespace {
 // The PC numbers its colours blue = 1, green = 2, red = 4; ANSI numbers them
 // red = 1, green = 2, blue = 4.
 constexpr std::array<int, 8> kAnsiColour = {0, 4, 2, 6, 1, 5, 3, 7};
+
+bool WriteToStandardOutput(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+TerminalSize StandardOutputSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+    return {};
+  }
+  return {size.ws_col, size.ws_row};
+}
 
 }  // namespace
 
@@ -35,6 +57,11 @@ TerminalMirror TerminalMirror::ForTerminal(Output output, SizeQuery size) {
 
 TerminalMirror TerminalMirror::ForPlainText(Output output) {
   return TerminalMirror(std::move(output), nullptr, false);
+}
+
+TerminalMirror TerminalMirror::ForStandardOutput() {
+  if (isatty(STDOUT_FILENO) == 1) return ForTerminal(WriteToStandardOutput, StandardOutputSize);
+  return ForPlainText(WriteToStandardOutput);
 }
 
 bool TerminalMirror::Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen) {

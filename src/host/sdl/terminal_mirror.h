@@ -27,6 +27,8 @@ class TerminalMirror {
   // Mirrors onto a terminal; cells beyond the terminal's size are left out.
   static TerminalMirror ForTerminal(Output output, SizeQuery size);
   static TerminalMirror ForPlainText(Output output);
+  // The one that fits this process's standard output.
+  static TerminalMirror ForStandardOutput();
 
   // Follows one change of the console; false when the output failed.
   bool Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen);

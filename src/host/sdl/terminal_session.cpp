@@ -64,13 +64,11 @@ void InstallHandlers() {
 
 }  // namespace
 
-bool TerminalSession::StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
-
 TerminalSession::TerminalSession() {
   // A console write to a closed pipe is a failed write, not the end of the
   // process.
   signal(SIGPIPE, SIG_IGN);
-  if (!StandardOutputIsTerminal()) return;
+  if (isatty(STDOUT_FILENO) != 1) return;
   have_settings = tcgetattr(STDOUT_FILENO, &saved_settings) == 0;
   if (have_settings) {
     termios quiet = saved_settings;

@@ -13,8 +13,6 @@ class TerminalSession {
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
-
-  static bool StandardOutputIsTerminal();
 };
 
 }  // namespace pastorion::sdl
