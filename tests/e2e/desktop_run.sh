@@ -149,6 +149,11 @@ until_true 10 panel_shown || true
 check "the panel's face" "150 117 117" "$(pixel $((x0 + 100)) $((y0 + 300)))"
 check "the page around the panel" "0 0 0" "$(pixel $((x0 + 10)) $((y0 + 10)))"
 check "the raised top edge of Quit" "255 255 255" "$(pixel $((x0 + 520)) $((y0 + 385)))"
+# The greeting places the pointer at (310, 275): the real one goes there too.
+check "the real pointer where the program placed it" "$((x0 + 310)) $((y0 + 275))" \
+  "$(xdotool getmouselocation | awk '{sub("x:", "", $1); sub("y:", "", $2); print $1, $2}')"
+check "the program's own arrow drawn there" "0 0 0 255 255 255" \
+  "$(pixel $((x0 + 310)) $((y0 + 275))) $(pixel $((x0 + 311)) $((y0 + 278)))"
 
 # A press held for 50 ms, as a hand would.
 xdotool mousemove $((x0 + 540)) $((y0 + 405))
