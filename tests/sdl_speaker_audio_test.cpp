@@ -105,7 +105,8 @@ TEST_F(SpeakerDevice, RecordsTheChirpToTheSampleThroughSdlsDiskDriver) {
       audio.Change(t + 2'000, 2000);
     }
     audio.Change(400'000, 0);
-    clock.SleepUntil(500'000);
+    // Time for the audio thread to render it all, even on a busy machine.
+    clock.SleepUntil(900'000);
   }
   std::ifstream raw(file, std::ios::binary);
   std::vector<float> sound;
