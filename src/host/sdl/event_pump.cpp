@@ -60,14 +60,15 @@ void Take(const SDL_Event& event, PageWindow* window, std::vector<pc::PointerEve
 
 }  // namespace
 
-Pumped PumpEvents(PageWindow* window, std::vector<pc::PointerEvent>& events, int wait_ms) {
+Pumped PumpEvents(PageWindow* window, std::vector<pc::PointerEvent>& events, int wait_ms,
+                  bool ask) {
   Pumped pumped;
   SDL_Event event;
-  // One trip to the display server per poll: waiting pumps, and so does
+  // At most one trip to the display server: waiting asks it, and so would
   // SDL_PollEvent, each time it is called.
   if (wait_ms > 0) {
     if (SDL_WaitEventTimeout(&event, wait_ms) == 1) Take(event, window, events, pumped);
-  } else {
+  } else if (ask) {
     SDL_PumpEvents();
   }
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {

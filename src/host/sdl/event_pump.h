@@ -15,8 +15,10 @@ struct Pumped {
   bool close_requested = false;
 };
 
-// Waits up to wait_ms for a first event when none is queued, then takes all
-// that are. `window` may be null (no graphics).
-Pumped PumpEvents(PageWindow* window, std::vector<pc::PointerEvent>& events, int wait_ms);
+// Takes the events SDL has queued: after waiting up to wait_ms for a first one
+// from the display server, or after asking it for what it has (`ask`), or
+// just those SDL holds already. `window` may be null (no graphics).
+Pumped PumpEvents(PageWindow* window, std::vector<pc::PointerEvent>& events, int wait_ms,
+                  bool ask);
 
 }  // namespace pastorion::sdl

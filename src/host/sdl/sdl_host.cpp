@@ -19,6 +19,9 @@ namespace {
 // read again and again) and its polls must not wait.
 constexpr pc::ProgramTime kQuietBeforeWaiting = 50'000;
 constexpr int kIdleWait_ms = 20;
+// A busy program polls thousands of times a second; the display server is
+// asked for news at most this often.
+constexpr pc::ProgramTime kAskEvery = 1'000;
 
 bool SameLook(const pc::Frame& a, const pc::Frame& b) {
   if (a.mode() != b.mode() || a.pointer_visible != b.pointer_visible ||
@@ -84,11 +87,14 @@ pc::PollResult SdlHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
   // Every poll costs the program a little time; a program polling in a busy
   // loop would run ahead of real time unless it waits here.
   clock_.SleepUntil(now);
-  const bool quiet = clock_.Elapsed() - last_event_at_ >= kQuietBeforeWaiting;
+  const pc::ProgramTime real = clock_.Elapsed();
+  const bool quiet = real - last_event_at_ >= kQuietBeforeWaiting;
   const int wait_ms = quiet ? WaitBudget_ms() : 0;
+  const bool ask = real - last_asked_at_ >= kAskEvery;
+  if (ask || wait_ms > 0) last_asked_at_ = real;
   Pumped pumped;
   if (video_) {
-    pumped = PumpEvents(window_.get(), events, wait_ms);
+    pumped = PumpEvents(window_.get(), events, wait_ms, ask);
   } else if (wait_ms > 0) {
     clock_.SleepUntil(clock_.Elapsed() + wait_ms * 1000);
   }

@@ -49,6 +49,7 @@ class SdlHost final : public pc::Host {
   CupsPrinter printer_;
   TerminalMirror terminal_;
   pc::ProgramTime last_event_at_ = 0;
+  pc::ProgramTime last_asked_at_ = 0;  // when the display server was last asked for events
 
   // The page goes out about once a frame; one offered too soon waits here
   // for its turn, and what was shown last is kept to know when nothing changed.
