@@ -13,8 +13,11 @@ runs=${2:-5}
 work=$(mktemp -d)
 pids=()
 cleanup() {
+  # Subshells (process substitutions) run the EXIT trap too; only the script
+  # itself takes things down.
+  [ "$BASHPID" == "$$" ] || return 0
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  wait "${pids[@]}" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -46,10 +49,15 @@ for run in $(seq "$runs"); do
   started=$(now_us)
   "$program" >/dev/null 2>"$work/run.err" &
   pid=$!
-  read -r x0 y0 _ _ < <(window_geometry)
-  # The panel's face, as the greeting's golden picture has it.
+  # With no window manager the window opens in the middle of the screen:
+  # watching its pixels asks the server nothing. The panel's face, as the
+  # greeting's golden picture has it.
+  x0=$(((1024 - 640) / 2))
+  y0=$(((768 - 480) / 2))
   while [ "$(pixel $((x0 + 100)) $((y0 + 300)))" != "150 117 117" ]; do :; done
   startup_us+=($(($(now_us) - started)))
+  read -r window_x window_y _ _ < <(window_geometry)
+  [ "$window_x $window_y" == "$x0 $y0" ] || { echo "the window is not where expected"; exit 1; }
 
   if [ "$run" -eq 1 ]; then
     sleep 1

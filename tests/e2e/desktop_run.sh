@@ -22,9 +22,12 @@ done
 work=$(mktemp -d)
 pids=()
 cleanup() {
+  # Subshells (process substitutions) run the EXIT trap too; only the script
+  # itself takes things down.
+  [ "$BASHPID" == "$$" ] || return 0
   tmux -S "$work/tmux.sock" kill-server 2>/dev/null || true
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  wait "${pids[@]}" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -123,8 +126,9 @@ ${2:+export DISPLAY=$2}
 # a Ctrl+C to tell what became of it.
 trap : INT
 bash -c 'echo \$\$ >"$work/$1.pid"; exec "$program" 2>"$work/$1.err"'
-echo \$? >'$work/$1.exit'
+code=\$?
 stty -a | tr ' ;' '\n\n' | grep -x -e echo -e -echo >'$work/$1.echo'
+echo \$code >'$work/$1.exit'
 sleep 600
 RUN
   tmux -S "$work/tmux.sock" new-session -d -s "$1" -x 80 -y 25 "bash '$work/$1.sh'"
@@ -135,13 +139,13 @@ terminal_row() {  # terminal_row NAME ROW [LENGTH]: the row's first LENGTH chara
   echo "${row:0:${3:-80}}"
 }
 exit_code() {  # exit_code NAME: waits for the run to end
-  until_true 30 test -s "$work/$1.exit" && cat "$work/$1.exit"
+  until_true 60 test -s "$work/$1.exit" && cat "$work/$1.exit"
 }
 
 # --- From the first screen to "Quit".
 start_run quit "$display"
 export DISPLAY="$display"
-read -r x0 y0 width height < <(window_geometry)
+read -r x0 y0 width height < <(window_geometry) || true
 check "the window is the page at a whole scale" "640 480" "$width $height"
 # Page positions as the golden picture of the greeting has them.
 panel_shown() { [ "$(pixel $((x0 + 100)) $((y0 + 300)))" == "150 117 117" ]; }
@@ -183,10 +187,16 @@ tmux_format() {  # tmux_format NAME FORMAT
 }
 for signal in TERM INT SEGV; do
   start_run "signal_$signal" "$display"
-  read -r _ _ _ _ < <(window_geometry)
+  read -r window_x _ _ _ < <(window_geometry) || true
+  if [ -z "${window_x:-}" ]; then
+    check "a window for the SIG$signal run" "a window" "none; the run ended with $(cat "$work/signal_$signal.exit" 2>/dev/null)"
+    continue
+  fi
   check "typed keys are not echoed during the run ($signal)" "-echo" \
     "$(stty -F "$(tmux_format "signal_$signal" '#{pane_tty}')" -a | tr ' ;' '\n\n' |
        grep -x -e echo -e -echo)"
+  cursor_hidden() { [ "$(tmux_format "signal_$signal" '#{cursor_flag}')" == 0 ]; }
+  until_true 5 cursor_hidden || true
   check "the terminal shows no cursor while the window is up ($signal)" "0" \
     "$(tmux_format "signal_$signal" '#{cursor_flag}')"
   if [ "$signal" == INT ]; then
@@ -202,7 +212,7 @@ done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures checks failed; what the runs wrote on standard error:"
-  cat "$work"/*.err
+  for err in "$work"/*.err; do echo "== $err"; cat "$err"; done
   exit 1
 fi
 echo "all end-to-end checks passed"

@@ -10,17 +10,37 @@ until_true() {  # until_true SECONDS COMMAND...: retries the command until it su
   done
 }
 
+# The server has said it is ready, or it has given up (its number was taken).
+display_settled() {  # display_settled FOLDER PID
+  [ -s "$1/display" ] || ! kill -0 "$2" 2>/dev/null
+}
+
 # start_display FOLDER: Xvfb on a free display number, keeping its screen as an
 # XWD file in FOLDER, which pixel reads. Sets display and screen, and adds the
 # server to pids.
 start_display() {
   mkdir "$1/fb"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$1/fb" -nolisten tcp 3>"$1/display" \
-    2>"$1/xvfb.log" &
-  pids+=($!)
-  until_true 10 test -s "$1/display"
-  display=":$(cat "$1/display")"
-  screen="$1/fb/Xvfb_screen0"
+  local attempt number pid
+  # A number of our own choosing: servers that start together and search
+  # from 0 can take the same one.
+  for attempt in 1 2 3 4 5 6 7 8; do
+    number=$((100 + RANDOM % 900))
+    rm -f "$1/display"
+    Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -fbdir "$1/fb" -nolisten tcp \
+      3>"$1/display" 2>"$1/xvfb.log" &
+    pid=$!
+    until_true 10 display_settled "$1" "$pid" || true
+    if [ -s "$1/display" ] && kill -0 "$pid" 2>/dev/null; then
+      pids+=("$pid")
+      display=":$number"
+      screen="$1/fb/Xvfb_screen0"
+      return 0
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  echo "FAIL: no virtual display could be started"
+  return 1
 }
 
 pixel() {  # pixel X Y: "R G B" of the screen
@@ -39,11 +59,14 @@ pixel() {  # pixel X Y: "R G B" of the screen
 # window_geometry: "X Y WIDTH HEIGHT" of the program's window on the screen,
 # once it is there.
 window_geometry() {
-  local window="" deadline=$((SECONDS + 20))
-  # xdotool's own --sync looks only twice a second.
+  local window="" deadline=$((SECONDS + 60))
+  # xdotool's own --sync looks only twice a second. Every look is a new
+  # client of the server, which can take only so many at once: not faster.
   while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
     window=$(xdotool search --name '^Pastorion$' 2>/dev/null | head -1) || true
+    [ -n "$window" ] || sleep 0.05
   done
+  [ -n "$window" ] || return 0
   xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
                                 /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
