@@ -170,6 +170,14 @@ TEST(StartUpTest, MouseIsResetAgainByItsExitStep) {
   EXPECT_EQ(run.machine.exit_proc(), nullptr);
 }
 
+TEST(StartUpTest, AFailedWriteToStandardOutputIsAWriteFault) {
+  script::ScriptConfig config;
+  config.console_broken = true;
+  WholeRun run(config);
+  EXPECT_EQ(run.exit_code, 160) << "the first write, the mouse mode line, fails its check";
+  EXPECT_TRUE(run.machine.graphics_on()) << "the run stops where the write failed";
+}
+
 TEST(StartUpTest, RunsRepeatInOneProcess) {
   for (int i = 0; i < 3; ++i) {
     WholeRun run(script::ScriptConfig{});

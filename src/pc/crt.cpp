@@ -1,6 +1,7 @@
 #include "pc/crt.h"
 
 #include "pc/machine.h"
+#include "pc/system.h"
 
 namespace pc {
 namespace {
@@ -8,6 +9,9 @@ namespace {
 // The timer chip's input clock; the speaker's tone is this divided by a
 // 16-bit divisor.
 constexpr double kTimerClock_hz = 1193181.0;
+
+// Standard output is a device: a failed write is its write fault.
+constexpr std::uint16_t kConsoleWriteFault = 160;
 
 }  // namespace
 
@@ -24,12 +28,14 @@ void TextColor(std::uint8_t colour) {
   machine.SetTextAttribute((machine.text_attribute() & 0x70) | foreground);
 }
 
-void Write(std::string_view text) { Machine::Current().ConsoleWrite(text); }
+void Write(std::string_view text, std::source_location where) {
+  if (!Machine::Current().ConsoleWrite(text)) RunError(kConsoleWriteFault, where);
+}
 
-void WriteLn(std::string_view text) {
+void WriteLn(std::string_view text, std::source_location where) {
   Machine& machine = Machine::Current();
-  if (!text.empty()) machine.ConsoleWrite(text);
-  machine.ConsoleLineEnd();
+  const bool written = (text.empty() || machine.ConsoleWrite(text)) && machine.ConsoleLineEnd();
+  if (!written) RunError(kConsoleWriteFault, where);
 }
 
 void Sound(std::uint16_t freq_hz) {

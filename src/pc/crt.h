@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <source_location>
 #include <string_view>
 
 namespace pc {
@@ -12,9 +13,11 @@ void StartConsole();
 void ClrScr();
 void GotoXY(int column, int row);
 void TextColor(std::uint8_t colour);
-// Write and write-line to standard output, each followed by its I/O check.
-void Write(std::string_view text);
-void WriteLn(std::string_view text = {});
+// Write and write-line to standard output, each followed by its I/O check:
+// a failed write stops the run with a device write fault.
+void Write(std::string_view text, std::source_location where = std::source_location::current());
+void WriteLn(std::string_view text = {},
+             std::source_location where = std::source_location::current());
 
 void Sound(std::uint16_t freq_hz);
 void NoSound();

@@ -93,7 +93,7 @@ void Machine::StartConsole() {
   text_attribute_ = under_cursor.attribute & 0x7F;
 }
 
-void Machine::ConsoleChanged(const ConsoleOp& op) { host_.Console(op, text_screen_); }
+bool Machine::ConsoleChanged(const ConsoleOp& op) { return host_.Console(op, text_screen_); }
 
 void Machine::ConsoleClear() {
   text_screen_.Clear(text_attribute_);
@@ -106,16 +106,16 @@ void Machine::ConsoleGoto(int column, int row) {
                   text_attribute_, {}});
 }
 
-void Machine::ConsoleWrite(std::string_view text) {
+bool Machine::ConsoleWrite(std::string_view text) {
   const int column = text_screen_.cursor_column();
   const int row = text_screen_.cursor_row();
   text_screen_.Write(text, text_attribute_);
-  ConsoleChanged({ConsoleOp::Kind::kWrite, column, row, text_attribute_, std::string(text)});
+  return ConsoleChanged({ConsoleOp::Kind::kWrite, column, row, text_attribute_, std::string(text)});
 }
 
-void Machine::ConsoleLineEnd() {
+bool Machine::ConsoleLineEnd() {
   text_screen_.LineEnd();
-  ConsoleChanged({ConsoleOp::Kind::kLineEnd, text_screen_.cursor_column(),
+  return ConsoleChanged({ConsoleOp::Kind::kLineEnd, text_screen_.cursor_column(),
                   text_screen_.cursor_row(), text_attribute_, {}});
 }
 

@@ -84,8 +84,9 @@ class Machine {
   // The console.
   void ConsoleClear();
   void ConsoleGoto(int column, int row);
-  void ConsoleWrite(std::string_view text);
-  void ConsoleLineEnd();
+  // False when the host could not show the text (its output failed).
+  bool ConsoleWrite(std::string_view text);
+  bool ConsoleLineEnd();
   void SetTextAttribute(std::uint8_t attribute) { text_attribute_ = attribute; }
   // Console start-up: any mode but 0..3 or 7 becomes 80 x 25 colour text, and
   // the attribute is the one under the cursor without its blink bit.
@@ -108,7 +109,7 @@ class Machine {
 
  private:
   void OfferFrame();
-  void ConsoleChanged(const ConsoleOp& op);
+  bool ConsoleChanged(const ConsoleOp& op);
 
   Host& host_;
   MachineSetup setup_;

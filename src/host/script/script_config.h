@@ -33,6 +33,8 @@ struct ScriptConfig {
   pc::CivilTime clock;  // what GetDate and GetTime show, for the whole run
   DirectoryFiles files;
   std::optional<PrinterFailure> printer_failure;
+  // Standard output refuses every write, as a closed pipe does.
+  bool console_broken = false;
   // The safety net for a script that never runs out, such as a wait longer
   // than the run: past either limit the next poll ends the run. A mouse poll
   // costs 50 us of program time, so the poll limit is about 100 s of a

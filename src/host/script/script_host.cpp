@@ -67,6 +67,7 @@ bool ScriptHost::Present(const pc::Frame&) {
 void ScriptHost::GraphicsMode(bool on) { graphics_mode_changes_.push_back(on); }
 
 bool ScriptHost::Console(const pc::ConsoleOp& op, const pc::TextScreen&) {
+  if (config_.console_broken) return false;
   console_ops_.push_back(op);
   switch (op.kind) {
     case pc::ConsoleOp::Kind::kWrite:
