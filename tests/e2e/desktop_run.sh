@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end: the real program on a virtual X display, clicked by xdotool,
 # its sound going to SDL's disk driver, its printer a private cupsd, and its
-# text screens in a terminal of its own (tmux). Everything lives in one
-# temporary folder and is taken down on the way out.
+# text screens in a terminal of its own (tmux). Runs: from the first screen to
+# "Quit"; without a display; ended by signals and a crash. Everything lives in
+# one temporary folder and is taken down on the way out.
 #
 #   tests/e2e/desktop_run.sh build/pastorion
 #
