@@ -1,4 +1,5 @@
-// A whole run from power-on to the closing notice on the script host.
+// A whole run from power-on through the first screen to the closing notice
+// on the script host.
 #include <benchmark/benchmark.h>
 
 #include "host/script/script_host.h"
@@ -9,6 +10,7 @@ namespace {
 void BM_StartUpToClosingNotice(benchmark::State& state) {
   for (auto _ : state) {
     script::ScriptHost host;
+    host.hand().Click(530, 397);  // "Quit" on the first screen
     benchmark::DoNotOptimize(pastorion::RunProgram(host));
   }
 }

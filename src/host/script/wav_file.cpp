@@ -17,7 +17,7 @@ void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int by
 }
 
 void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
-  out.insert(out.end(), tag, tag + 4);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 std::vector<std::int16_t> RenderSquareWave(const std::vector<pc::SpeakerChange>& timeline,
