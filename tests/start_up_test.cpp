@@ -170,6 +170,16 @@ TEST(StartUpTest, MouseIsResetAgainByItsExitStep) {
   EXPECT_EQ(run.machine.exit_proc(), nullptr);
 }
 
+TEST(StartUpTest, ClosingTheWindowLeavesAsQuitDoes) {
+  script::ScriptHost host;
+  host.hand().Wait(10).Close();
+  pc::Machine machine(host);
+  EXPECT_EQ(pastorion::RunProgram(machine), 0);
+  EXPECT_FALSE(machine.graphics_on());
+  EXPECT_EQ(machine.text_screen().RowText(25).substr(12, 9), "Pastorion");
+  EXPECT_EQ(machine.mouse().visibility_level(), -1) << "the exit step ran";
+}
+
 TEST(StartUpTest, AFailedWriteToStandardOutputIsAWriteFault) {
   script::ScriptConfig config;
   config.console_broken = true;
