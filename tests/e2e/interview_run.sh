@@ -7,32 +7,7 @@
 #
 # Exits 77 (skipped) when there is no Xvfb or xdotool to run it with.
 set -euo pipefail
-export LC_ALL=C.UTF-8
-
-program=$(realpath "$1")
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-for tool in xwininfo tmux /usr/sbin/cupsd lpadmin lpstat; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  [ "$BASHPID" == "$$" ] || return 0
-  tmux -S "$work/tmux.sock" kill-server 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait "${pids[@]}" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$(dirname "$0")/virtual_display.sh"
-source "$(dirname "$0")/private_cupsd.sh"
-source "$(dirname "$0")/terminal_run.sh"
-start_display "$work"
-start_private_cupsd "$work"
+source "$(dirname "$0")/end_to_end_setup.sh" "$1"
 
 start_run interview "$display"
 export DISPLAY="$display"

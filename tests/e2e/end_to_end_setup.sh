@@ -1,0 +1,38 @@
+# The common start of an end-to-end script, sourced with the program to run:
+#
+#   source "$(dirname "$0")/end_to_end_setup.sh" build/pastorion
+#
+# Checks the tools (exits 77, skipped, without Xvfb or xdotool), makes the
+# run's temporary folder (work) with a clean-up on the way out, and starts a
+# virtual X display (display) and a private cupsd. Sets program, work, pids.
+
+# The terminal shows code page 437 as UTF-8; the checks count characters.
+export LC_ALL=C.UTF-8
+
+program=$(realpath "$1")
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+for tool in xwininfo tmux /usr/sbin/cupsd lpadmin lpstat; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  # Subshells (process substitutions) run the EXIT trap too; only the script
+  # itself takes things down.
+  [ "$BASHPID" == "$$" ] || return 0
+  tmux -S "$work/tmux.sock" kill-server 2>/dev/null || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait "${pids[@]}" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+end_to_end_dir=$(dirname "${BASH_SOURCE[0]}")
+source "$end_to_end_dir/virtual_display.sh"
+source "$end_to_end_dir/private_cupsd.sh"
+source "$end_to_end_dir/terminal_run.sh"
+start_display "$work"
+start_private_cupsd "$work"
