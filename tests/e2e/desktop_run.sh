@@ -55,6 +55,8 @@ tmux_format() {  # tmux_format NAME FORMAT
   tmux -S "$work/tmux.sock" display-message -p -t "$1" "$2"
 }
 for signal in TERM INT SEGV; do
+  # The window of the run before must be gone, or it would be taken for this one's.
+  until_true 10 no_program_window || true
   start_run "signal_$signal" "$display"
   read -r window_x _ _ _ < <(window_geometry) || true
   if [ -z "${window_x:-}" ]; then

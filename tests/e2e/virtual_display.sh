@@ -56,17 +56,23 @@ pixel() {  # pixel X Y: "R G B" of the screen
   echo "$r $g $b"
 }
 
+# no_program_window: the program's window is not (or no longer) on the screen.
+no_program_window() { ! xdotool search --name '^Pastorion$' >/dev/null 2>&1; }
+
 # window_geometry: "X Y WIDTH HEIGHT" of the program's window on the screen,
 # once it is there.
 window_geometry() {
-  local window="" deadline=$((SECONDS + 60))
+  local window info deadline=$((SECONDS + 60))
   # xdotool's own --sync looks only twice a second. Every look is a new
   # client of the server, which can take only so many at once: not faster.
-  while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
+  # A window found may be the last run's, going away: then look again.
+  while [ "$SECONDS" -lt "$deadline" ]; do
     window=$(xdotool search --name '^Pastorion$' 2>/dev/null | head -1) || true
-    [ -n "$window" ] || sleep 0.05
+    if [ -n "$window" ] && info=$(xwininfo -id "$window" 2>/dev/null); then
+      awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+           /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}' <<<"$info"
+      return 0
+    fi
+    sleep 0.05
   done
-  [ -n "$window" ] || return 0
-  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-                                /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
