@@ -4,8 +4,8 @@
 # the CPU a screen uses while it waits for a click, and the peak memory.
 # Measure a release build:
 #
-#   cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release && cmake --build build-release
-#   bench/desktop_run.sh build-release/pastorion [RUNS]
+#   cmake --preset release && cmake --build --preset release
+#   bench/desktop_run.sh build/release/pastorion [RUNS]
 set -euo pipefail
 
 program=$(realpath "$1")

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages named on the command line, when missing.
 set -euo pipefail
-packages=(cmake g++ pkg-config make libsdl2-dev libcups2-dev libpng-dev
-          libgtest-dev libbenchmark-dev "$@")
 missing=()
-for p in "${packages[@]}"; do
+for p in "$@"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another package manager (automatic updates on a fresh desktop, say) may
+# hold the lock: wait for it rather than fail.
+lock_wait=(-o DPkg::Lock::Timeout=600)
+if command -v fuser >/dev/null && fuser /var/lib/dpkg/lock-frontend /var/lib/apt/lists/lock >/dev/null 2>&1; then
+  echo "Waiting (up to 10 minutes) for another package manager to finish..." >&2
+fi
+echo "Installing ${missing[*]}" >&2
+$sudo apt-get "${lock_wait[@]}" update -qq
+$sudo apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"

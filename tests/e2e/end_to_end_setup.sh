@@ -1,6 +1,6 @@
 # The common start of an end-to-end script, sourced with the program to run:
 #
-#   source "$(dirname "$0")/end_to_end_setup.sh" build/pastorion
+#   source "$(dirname "$0")/end_to_end_setup.sh" build/test/pastorion
 #
 # Checks the tools (exits 77, skipped, without Xvfb or xdotool), makes the
 # run's temporary folder (work) with a clean-up on the way out, and starts a

@@ -3,7 +3,7 @@
 # clicked by xdotool, from the greeting through the hundred statements to the
 # diagnosis, one advice page printed on a private cupsd, and "Quit".
 #
-#   tests/e2e/interview_run.sh build/pastorion
+#   tests/e2e/interview_run.sh build/test/pastorion
 #
 # Exits 77 (skipped) when there is no Xvfb or xdotool to run it with.
 set -euo pipefail
