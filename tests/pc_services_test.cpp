@@ -1,6 +1,7 @@
 // The machine's clock, speaker, console, printer port and run-time support.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,36 @@ TEST_F(PcServicesTest, PrinterFailureStopsWithTheRunTimeErrorAfterTheExitSteps) 
           << transcript;
     }
   }
+}
+
+TEST(RunErrorAddressTest, NamesTheSourceLineTheSameWhereverTheTreeLies) {
+  auto report = [](pc::CodeLocation where) {
+    script::ScriptHost host;
+    pc::Machine machine(host);
+    const int code = machine.Run([where] { pc::RunError(160, where); });
+    EXPECT_EQ(code, 160);
+    return host.transcript();
+  };
+  const std::string here = report(pc::CodeLocation::Current("src/advice/advice_screen.cpp", 59));
+  EXPECT_EQ(here.substr(0, 21), "Runtime error 160 at ");
+  EXPECT_EQ(here.substr(25), ":003B.\n");
+  EXPECT_EQ(report(pc::CodeLocation::Current("/home/someone/pastorion/src/advice/advice_screen.cpp", 59)),
+            here);
+  EXPECT_EQ(report(pc::CodeLocation::Current("C:\\src\\advice\\advice_screen.cpp", 59)), here);
+  EXPECT_NE(report(pc::CodeLocation::Current("src/advice/advice_page.cpp", 59)), here);
+}
+
+TEST(RunErrorAddressTest, ALeftOutLocationIsTheCallersLine) {
+  script::ScriptHost host;
+  pc::Machine machine(host);
+  std::uint_least32_t line = 0;
+  machine.Run([&line] {
+    line = __LINE__ + 1;
+    pc::RunError(160);
+  });
+  char offset[8];
+  std::snprintf(offset, sizeof offset, ":%04X.", static_cast<unsigned>(line));
+  EXPECT_NE(host.transcript().find(offset), std::string::npos) << host.transcript();
 }
 
 TEST_F(PcServicesTest, APrintPassIsOneJob) {
