@@ -168,8 +168,9 @@ TEST(RunErrorAddressTest, NamesTheSourceLineTheSameWhereverTheTreeLies) {
   const std::string here = report(pc::CodeLocation::Current("src/advice/advice_screen.cpp", 59));
   EXPECT_EQ(here.substr(0, 21), "Runtime error 160 at ");
   EXPECT_EQ(here.substr(25), ":003B.\n");
-  EXPECT_EQ(report(pc::CodeLocation::Current("/home/someone/pastorion/src/advice/advice_screen.cpp", 59)),
-            here);
+  EXPECT_EQ(
+      report(pc::CodeLocation::Current("/home/someone/pastorion/src/advice/advice_screen.cpp", 59)),
+      here);
   EXPECT_EQ(report(pc::CodeLocation::Current("C:\\src\\advice\\advice_screen.cpp", 59)), here);
   EXPECT_NE(report(pc::CodeLocation::Current("src/advice/advice_page.cpp", 59)), here);
 }

@@ -17,8 +17,7 @@ void TextColor(std::uint8_t colour);
 // Write and write-line to standard output, each followed by its I/O check:
 // a failed write stops the run with a device write fault.
 void Write(std::string_view text, CodeLocation where = CodeLocation::Current());
-void WriteLn(std::string_view text = {},
-             CodeLocation where = CodeLocation::Current());
+void WriteLn(std::string_view text = {}, CodeLocation where = CodeLocation::Current());
 
 void Sound(std::uint16_t freq_hz);
 void NoSound();

@@ -27,7 +27,6 @@ ExitStep& ExitProc();
 // The printer device LPT1: opened for output in raw mode at start-up.
 void OpenPrinter();
 // Writes one line (ended by CR LF) to the printer, then its I/O check.
-void PrinterWriteLn(std::string_view text,
-                    CodeLocation where = CodeLocation::Current());
+void PrinterWriteLn(std::string_view text, CodeLocation where = CodeLocation::Current());
 
 }  // namespace pc
