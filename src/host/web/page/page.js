@@ -166,14 +166,16 @@
 
   let restart = null;
   const page = {
-    // The page, or the text screen, as width x height RGBA bytes.
-    present(rgba, width, height) {
+    // The page, or the text screen, as width x height RGBA bytes at
+    // `offset` in the program's memory.
+    present(memory, offset, width, height) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
         fit();
       }
-      context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+      const rgba = new Uint8ClampedArray(memory, offset, width * height * 4);
+      context.putImageData(new ImageData(rgba, width, height), 0, 0);
     },
 
     // Resolves at the next pointer event, or after timeout_ms (never when
@@ -201,8 +203,8 @@
       });
     },
 
-    takeEvents() {
-      return queue.splice(0, queue.length);
+    takeEvents(maxEvents) {
+      return queue.splice(0, 4 * maxEvents);
     },
 
     soundChanged() {
@@ -246,8 +248,6 @@
     fit();
     Pastorion({
       page,
-      print() {},
-      printErr() {},
       onAbort(what) {
         showMessage('Pastorion stopped: ' + what);
       },

@@ -1,0 +1,136 @@
+#include "host/web/web_host.h"
+
+#include <algorithm>
+
+#include "host/common/cp437.h"
+#include "host/common/frame_painter.h"
+#include "host/common/text_screen_painter.h"
+#include "host/web/page_bridge.h"
+#include "pc/frame.h"
+
+namespace pastorion::web {
+namespace {
+
+// Right after an event the program is at work (a press is hit-tested, the
+// pointer read again and again) and its polls go on at once; once nothing
+// has happened for a while, a poll suspends until the next event.
+constexpr pc::ProgramTime kQuietBeforeWaiting = 50'000;
+// How far the program's clock may run ahead of real time before a poll or
+// a pause lets real time catch up: about the shortest timer a browser keeps.
+constexpr pc::ProgramTime kRunAhead = 4'000;
+
+// The painters write 0xAARRGGBB words; a canvas takes R, G, B, A bytes.
+void ToRgbaBytes(std::vector<std::uint32_t>& pixels) {
+  for (std::uint32_t& argb : pixels) {
+    argb = (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
+  }
+}
+
+}  // namespace
+
+WebHost::WebHost() : speaker_(clock_) { SetPageSpeaker(&speaker_); }
+
+WebHost::~WebHost() { SetPageSpeaker(nullptr); }
+
+pc::MachineSetup WebHost::Setup() {
+  clock_.Start();
+  speaker_.Restart();
+  last_event_at_ = 0;
+  graphics_on_ = false;
+  text_screen_.reset();
+  print_job_.clear();
+  // A VGA with a two-button mouse; the page is its display.
+  return pc::MachineSetup{};
+}
+
+pc::CivilTime WebHost::Now() { return host::LocalCivilTime(); }
+
+std::optional<std::vector<std::uint8_t>> WebHost::ReadFile(const std::string&, std::size_t) {
+  // A page has no current directory.
+  return std::nullopt;
+}
+
+void WebHost::WaitUntil(pc::ProgramTime now) {
+  // Pointer events end a wait early; they stay queued for the next poll.
+  for (pc::ProgramTime ahead = now - clock_.Elapsed(); ahead > kRunAhead;
+       ahead = now - clock_.Elapsed()) {
+    PageWait(static_cast<double>(ahead) / 1000);
+  }
+}
+
+void WebHost::Take(std::vector<pc::PointerEvent>& events) {
+  const std::size_t before = events.size();
+  PageTakeEvents(events);
+  if (events.size() > before) last_event_at_ = clock_.Elapsed();
+}
+
+pc::PollResult WebHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) {
+  Take(events);
+  if (events.empty()) {
+    const pc::ProgramTime real = clock_.Elapsed();
+    if (real - last_event_at_ >= kQuietBeforeWaiting) {
+      PageWait(-1);
+      Take(events);
+    } else if (now - real > kRunAhead) {
+      // A busy program polls far faster than anything can change.
+      PageWait(static_cast<double>(now - real) / 1000);
+      Take(events);
+    }
+  }
+  // A program that has fallen behind real time (it waited, or drew for a
+  // while) is brought up to it, so that the two clocks stay together.
+  return {std::max(now, clock_.Elapsed()), false};
+}
+
+void WebHost::WarpPointer(int, int) {
+  // A page cannot move the system pointer: the program's arrow stands where
+  // it was placed until the mouse or a finger moves again.
+}
+
+bool WebHost::Present(const pc::Frame& frame) {
+  pixels_.resize(pc::Frame::kWidth * pc::Frame::kHeight);
+  host::PaintFrame(frame, pixels_.data(), pc::Frame::kWidth);
+  ToRgbaBytes(pixels_);
+  PagePresent(reinterpret_cast<const std::uint8_t*>(pixels_.data()), pc::Frame::kWidth,
+              pc::Frame::kHeight);
+  return true;
+}
+
+void WebHost::GraphicsMode(bool on) { graphics_on_ = on; }
+
+bool WebHost::Console(const pc::ConsoleOp&, const pc::TextScreen& screen) {
+  // The text screen is shown when the run ends on it, as the page left it.
+  text_screen_ = screen;
+  return true;
+}
+
+void WebHost::Speaker(pc::ProgramTime at, double freq_hz) { speaker_.Change(at, freq_hz); }
+
+pc::PrinterStatus WebHost::PrinterWrite(const std::string& bytes) {
+  // The browser tells a page nothing of its printers: every line is taken.
+  print_job_ += bytes;
+  return pc::PrinterStatus::kOk;
+}
+
+void WebHost::PrinterIdle() {
+  if (print_job_.empty()) return;
+  std::string text;
+  host::AppendCp437TextAsUtf8(print_job_, text);
+  std::erase(text, '\r');
+  print_job_.clear();
+  PagePrint(text);
+}
+
+void WebHost::AwaitRestart() {
+  if (!graphics_on_ && text_screen_.has_value()) {
+    const int width = text_screen_->columns() * host::kTextCellWidth;
+    const int height = text_screen_->rows() * host::kTextCellHeight;
+    pixels_.assign(static_cast<std::size_t>(width * height), 0);
+    host::PaintTextScreen(*text_screen_, pixels_.data(), width);
+    ToRgbaBytes(pixels_);
+    PagePresent(reinterpret_cast<const std::uint8_t*>(pixels_.data()), width, height);
+  }
+  PageAwaitRestart();
+}
+
+}  // namespace pastorion::web
