@@ -145,20 +145,27 @@ async function arrowAt(page, x, y) {
   );
 }
 
-// Where page pixel (x, y) is in the viewport: the middle of its block.
+// Where page pixel (x, y) is in the viewport, in whole CSS pixels as touches
+// come: the first of its block.
 async function viewportPoint(page, x, y) {
   return page.evaluate(
     (x, y) => {
       const canvas = document.querySelector('canvas');
       const box = canvas.getBoundingClientRect();
       return {
-        x: box.left + ((x + 0.5) * box.width) / canvas.width,
-        y: box.top + ((y + 0.5) * box.height) / canvas.height,
+        x: Math.ceil(box.left + (x * box.width) / canvas.width),
+        y: Math.ceil(box.top + (y * box.height) / canvas.height),
       };
     },
     x,
     y,
   );
+}
+
+// A move to where the pointer already is makes no event: every other move
+// made again goes a pixel aside, and the next one back.
+function nudge(attempt) {
+  return attempt % 2;
 }
 
 // A hand on the page: `point` brings the arrow to a page position and waits
@@ -171,7 +178,7 @@ class Mouse {
   async point(x, y) {
     const at = await viewportPoint(this.page, x, y);
     for (let attempt = 0; attempt < 20; ++attempt) {
-      await this.page.mouse.move(at.x, at.y);
+      await this.page.mouse.move(at.x + nudge(attempt), at.y);
       try {
         await until('the arrow', () => arrowAt(this.page, x, y), 1000);
         return;
@@ -201,7 +208,7 @@ class Finger {
         await until('the arrow', () => arrowAt(this.page, x, y), 1000);
         return;
       } catch (error) {
-        await this.page.touchscreen.touchMove(at.x, at.y);
+        await this.page.touchscreen.touchMove(at.x + nudge(attempt), at.y);
       }
     }
     throw new Error(`the arrow never came to the finger at (${x}, ${y})`);

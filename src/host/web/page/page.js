@@ -105,6 +105,8 @@
     }
     fingers.delete(event.pointerId);
     if (tapPending && event.type === 'pointerup') {
+      // The screen may have placed the pointer since the finger came down.
+      push(kMotion, x, y, 0);
       push(kDown, x, y, 1);
       push(kUp, x, y, 1);
     }
