@@ -5,7 +5,9 @@
 //
 //   web_plan GOLDEN_DIR OUT_DIR
 //
-// Writes OUT_DIR/plan.json and OUT_DIR/closing_screen.rgba (640 x 400 RGBA).
+// Writes OUT_DIR/plan.json, OUT_DIR/closing_screen.rgba (640 x 400 RGBA) and
+// OUT_DIR/skipped_greeting.rgba (640 x 480: the page after both buttons held
+// on the greeting, waiting for the next answer).
 // First checks each kept screen on the script host against its golden
 // picture, so that a page that differs is the browser host's fault.
 #include <cstdio>
@@ -68,6 +70,33 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Both buttons pressed at once on the greeting, beside its buttons, and
+  // held for half a second: the choice is skipped and the next question
+  // asked.
+  std::string skipped_rgba;
+  script::PointerPosition skipped_pointer;
+  {
+    script::ScriptHost skipping;
+    skipping.hand()
+        .Move(400, 440)
+        .Press(script::kRightButton)
+        .Press(script::kLeftButton)
+        .Wait(500)
+        .Release(script::kLeftButton)
+        .Release(script::kRightButton);
+    pc::Machine machine(skipping);
+    try {
+      pastorion::RunProgram(machine);
+    } catch (const script::ScriptExhausted&) {
+    }
+    if (!skipping.warps().empty()) skipped_pointer = skipping.warps().back();
+    const script::RgbImage image = script::FrameToRgb(machine.frame());
+    for (std::size_t i = 0; i < image.rgb.size(); i += 3) {
+      skipped_rgba.append(reinterpret_cast<const char*>(&image.rgb[i]), 3);
+      skipped_rgba += static_cast<char>(0xFF);
+    }
+  }
+
   script::ScriptHost host;
   interview_plan::Give(plan, plan.clicks.size(), host.hand());
   pc::Machine machine(host);
@@ -101,8 +130,10 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < plan.shortlist.size(); ++i) {
     json += (i == 0 ? "" : ", ") + Json(plan.shortlist[i]);
   }
-  json += "],\n\"printed_area\": " + Json(plan.printed_area) +
-          ",\n\"printout\": " + Json(printout) + ",\n\"click_sound\": " + sound + "\n}\n";
+  json += "],\n\"skipped_greeting_pointer\": {\"x\": " + std::to_string(skipped_pointer.x) +
+          ", \"y\": " + std::to_string(skipped_pointer.y) + "}";
+  json += ",\n\"printed_area\": " + Json(plan.printed_area) + ",\n\"printout\": " + Json(printout) +
+          ",\n\"click_sound\": " + sound + "\n}\n";
 
   std::ofstream plan_file(out_dir + "/plan.json");
   plan_file << json;
@@ -121,9 +152,12 @@ int main(int argc, char** argv) {
   }
   std::ofstream screen_file(out_dir + "/closing_screen.rgba", std::ios::binary);
   screen_file << rgba;
+  std::ofstream skipped_file(out_dir + "/skipped_greeting.rgba", std::ios::binary);
+  skipped_file << skipped_rgba;
   plan_file.close();
   screen_file.close();
-  if (!plan_file || !screen_file) {
+  skipped_file.close();
+  if (!plan_file || !screen_file || !skipped_file) {
     std::fprintf(stderr, "cannot write into %s\n", out_dir.c_str());
     return 1;
   }

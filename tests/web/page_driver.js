@@ -23,6 +23,7 @@ function loadPlan() {
     execFileSync(tool, [kGoldenDir, dir], { stdio: ['ignore', 'ignore', 'inherit'] });
     const plan = JSON.parse(fs.readFileSync(path.join(dir, 'plan.json'), 'utf8'));
     plan.closingScreen = fs.readFileSync(path.join(dir, 'closing_screen.rgba'));
+    plan.skippedGreeting = fs.readFileSync(path.join(dir, 'skipped_greeting.rgba'));
     return plan;
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
@@ -106,16 +107,17 @@ async function readGolden(browser, name) {
   }
 }
 
-// The first pixel, outside the pointer's box at `pointer`, where the two
-// pictures differ; null when there is none.
-function firstDifference(shown, expected, pointer) {
+// The first pixel, outside the arrow's box at `pointer` (a position, or a
+// list of the places it may stand), where the two pictures differ; null when
+// there is none.
+function firstDifference(shown, expected, pointer, rows = 480) {
   if (shown.width !== 640 || shown.height !== 480) return `the canvas is ${shown.width} x ${shown.height}`;
-  for (let y = 0; y < 480; ++y) {
+  const boxes = pointer === undefined ? [] : [pointer].flat();
+  const underArrow = (x, y) =>
+    boxes.some((p) => x >= p.x && x < p.x + kArrowWidth && y >= p.y && y < p.y + kArrowHeight);
+  for (let y = 0; y < rows; ++y) {
     for (let x = 0; x < 640; ++x) {
-      if (pointer && x >= pointer.x && x < pointer.x + kArrowWidth && y >= pointer.y &&
-          y < pointer.y + kArrowHeight) {
-        continue;
-      }
+      if (underArrow(x, y)) continue;
       const i = 4 * (y * 640 + x);
       if (shown.rgba.readUInt32BE(i) !== expected.readUInt32BE(i)) {
         const hex = (b, at) => b.subarray(at, at + 3).toString('hex');
@@ -129,6 +131,20 @@ function firstDifference(shown, expected, pointer) {
 async function expectGolden(browser, page, name, pointer) {
   const difference = firstDifference(await readCanvas(page), await readGolden(browser, name), pointer);
   assert.strictEqual(difference, null, `the canvas is not ${name}: ${difference}`);
+}
+
+// The canvas comes to the expected picture (RGBA bytes), or to its first
+// `rows` rows, within the time.
+async function expectSoon(page, name, expected, { pointer, rows = 480, timeoutMs = 5000 } = {}) {
+  let difference = null;
+  try {
+    await until(name, async () => {
+      difference = firstDifference(await readCanvas(page), expected, pointer, rows);
+      return difference === null;
+    }, timeoutMs, 50);
+  } catch (error) {
+    assert.fail(`the canvas never came to ${name}: ${difference}`);
+  }
 }
 
 // The program's arrow at (x, y): a black tip over a white body.
@@ -223,6 +239,7 @@ module.exports = {
   Finger,
   Mouse,
   expectGolden,
+  expectSoon,
   firstDifference,
   loadPlan,
   pageDir,

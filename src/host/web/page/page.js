@@ -120,8 +120,10 @@
 
   function onPointer(event) {
     event.preventDefault();
-    startSound();
-    if (event.type === 'pointerdown') canvas.setPointerCapture(event.pointerId);
+    if (event.type === 'pointerdown') {
+      startSound();
+      canvas.setPointerCapture(event.pointerId);
+    }
     if (event.pointerType === 'touch') {
       followFinger(event);
     } else {
@@ -242,31 +244,59 @@
     go();
   });
 
-  function start() {
+  // The page's policy lets it fetch its own WebAssembly when that is a file
+  // beside it; once the program runs, a second policy forbids every
+  // connection, so nothing can be sent anywhere.
+  function forbidConnections() {
+    const policy = document.createElement('meta');
+    policy.httpEquiv = 'Content-Security-Policy';
+    policy.content = "connect-src 'none'";
+    document.head.append(policy);
+  }
+
+  // The WebAssembly beside the page, fetched so that a failure can be named.
+  function loadBeside(imports, receive) {
+    fetch('pastorion.wasm')
+      .then((response) => {
+        if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+        return response.arrayBuffer();
+      })
+      .then((bytes) => WebAssembly.instantiate(bytes, imports))
+      .then(
+        (result) => receive(result.instance, result.module),
+        (error) => showMessage('Pastorion could not load pastorion.wasm: ' + error.message),
+      );
+    return {};
+  }
+
+  function start(inlined) {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
       showMessage('Pastorion needs a browser with WebAssembly; this one has none.');
       return;
     }
     fit();
-    Pastorion({
+    const settings = {
       page,
       onAbort(what) {
         showMessage('Pastorion stopped: ' + what);
       },
-    }).then(
+    };
+    if (!inlined) settings.instantiateWasm = loadBeside;
+    Pastorion(settings).then(
       (module) => {
         program = module;
+        forbidConnections();
       },
       (error) => showMessage('Pastorion could not start: ' + error),
     );
   }
 
   if (typeof Pastorion === 'function') {
-    start();
+    start(true);
   } else {
     const script = document.createElement('script');
     script.src = 'pastorion.js';
-    script.onload = start;
+    script.onload = () => start(false);
     script.onerror = () => showMessage('Pastorion could not load pastorion.js.');
     document.body.append(script);
   }
