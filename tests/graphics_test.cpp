@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "pc/frame.h"
 #include "pc/host.h"
 #include "pc/machine.h"
@@ -176,6 +178,14 @@ struct LineCase {
   int x0, y0, x1, y1;
 };
 
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << "(" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << ")";
+}
+std::string CaseName(const LineCase& c) {
+  return "From" + std::to_string(c.x0) + "_" + std::to_string(c.y0) + "To" + std::to_string(c.x1) +
+         "_" + std::to_string(c.y1);
+}
+
 // Lines whose long side is odd never meet a tie, so each step's pixel is the
 // one nearest to the true line.
 class LineTest : public GraphicsTest, public ::testing::WithParamInterface<LineCase> {};
@@ -205,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Octants, LineTest,
                                            LineCase{40, 40, 36, 31}, LineCase{5, 60, 10, 51},
                                            LineCase{589, 49, 585, 53}, LineCase{49, 49, 589, 49},
                                            LineCase{300, 200, 300, 205},
-                                           LineCase{100, 100, 100, 100}));
+                                           LineCase{100, 100, 100, 100}),
+                         case_names::ByCaseName());
 
 TEST_F(GraphicsTest, LineOffThePageIsClippedPixelByPixel) {
   pc::MoveTo(-10, -10);
