@@ -65,6 +65,6 @@ inline int PanelRowTop(int row) { return 15 * row + 54; }
 inline int AdviceRowTop(int row) { return 15 * row + 51; }
 
 // Counts how often the falling buzz of a miss started.
-int MissBuzzes(const std::vector<pc::SpeakerChange>& timeline);
+int MissBuzzes(const std::vector<script::SpeakerChange>& timeline);
 
 }  // namespace screen_run

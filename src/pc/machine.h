@@ -21,12 +21,6 @@ namespace pc {
 
 class GraphicsLibrary;
 
-struct SpeakerChange {
-  ProgramTime at = 0;
-  double freq_hz = 0;  // 0: off
-  friend bool operator==(const SpeakerChange&, const SpeakerChange&) = default;
-};
-
 // What Halt and RunError throw to unwind the program; only Machine::Run
 // catches it.
 struct RunEnd {
@@ -66,7 +60,6 @@ class Machine {
   GraphicsLibrary& graphics() { return *graphics_; }
   MouseDriver& mouse() { return mouse_; }
   const MouseDriver& mouse() const { return mouse_; }
-  const std::vector<SpeakerChange>& speaker_timeline() const { return speaker_; }
   std::uint8_t text_attribute() const { return text_attribute_; }
   bool graphics_on() const { return graphics_on_; }
   bool printer_open() const { return printer_open_; }
@@ -74,7 +67,6 @@ class Machine {
   ExitStep& exit_proc() { return exit_proc_; }
 
   // The clock.
-  void Advance(ProgramTime delta_us) { now_ += delta_us; }
   void Pause(ProgramTime delta_us);  // advances, shows the page, lets real time catch up
 
   // The page changed; it is offered to the host at the next poll or pause.
@@ -123,7 +115,6 @@ class Machine {
   std::uint8_t text_attribute_ = 7;
   std::unique_ptr<GraphicsLibrary> graphics_;
   MouseDriver mouse_;
-  std::vector<SpeakerChange> speaker_;
   double speaker_freq_hz_ = 0;
   bool printer_open_ = false;
   bool printer_busy_ = false;  // written to since the last poll
