@@ -17,7 +17,6 @@
 namespace pastorion {
 namespace {
 
-using screen_run::AdviceRowTop;
 using screen_run::MissBuzzes;
 using screen_run::RowShows;
 using screen_run::ScreenRun;
@@ -105,7 +104,7 @@ class AdviceScreenTest : public ::testing::Test {
   static void ClickBarContinue(ScreenRun& run) { run.ClickButton("Continue", 340, 397); }
   static void ClickConfirmPrint(ScreenRun& run) { run.ClickButton("Print", 260, 178); }
   static void ClickCancel(ScreenRun& run) { run.ClickButton("Cancel", 356, 178); }
-  static void ClickQuit(ScreenRun& run) { run.ClickButton("Quit", 530, 397); }
+  static void ClickQuit(ScreenRun& run) { run.ClickButton(kQuitButton); }
   static void BothBeside(ScreenRun& run) {
     run.hand().Move(kBesideBar.x, kBesideBar.y).HoldBoth(400);
   }
@@ -119,8 +118,8 @@ TEST_F(AdviceScreenTest, ThePageShowsItsRowsAboveTheBar) {
   EXPECT_EQ(ShowAdviceFor(run, {"Small groups"}, "husband"), std::nullopt);
   for (int i = 0; i < kAdviceRowsPerPage; ++i) {
     const int row = AdviceRowNumber(page, i);
-    EXPECT_TRUE(
-        RowShows(run.frame(), 77, AdviceRowTop(row), BuildAdviceRow(page.rows[i], "husband")))
+    EXPECT_TRUE(RowShows(run.frame(), kLeftColumnX, AdviceRowTop(row),
+                         BuildAdviceRow(page.rows[i], "husband")))
         << "row " << row;
   }
   EXPECT_EQ(run.host().warps().back(), (script::PointerPosition{303, 404}));
@@ -138,9 +137,9 @@ TEST_F(AdviceScreenTest, PrintingLeadershipControlGivesNineteenLines) {
   EXPECT_EQ(Advice.LastPrintedRow, 21);
   EXPECT_EQ(Advice.PrintMirror, 0);
   // The print pass draws nothing: the confirmation is still on the screen.
-  EXPECT_TRUE(RowShows(run.frame(), 77, AdviceRowTop(5),
+  EXPECT_TRUE(RowShows(run.frame(), kLeftColumnX, AdviceRowTop(5),
                        "Please  make  sure  your  printer  is  ON-LINE, then click on"));
-  EXPECT_TRUE(RowShows(run.frame(), 77, AdviceRowTop(6),
+  EXPECT_TRUE(RowShows(run.frame(), kLeftColumnX, AdviceRowTop(6),
                        "\"Print\" to print, or on \"Cancel\" to cancel printing."));
 }
 
@@ -191,7 +190,7 @@ TEST_F(AdviceScreenTest, EveryPagePrintsTheRowsItShowedAsNineteenLines) {
         EXPECT_EQ(line, BuildAdviceRow(page.rows[static_cast<std::size_t>(i)], spouse_word))
             << "row " << row;
         EXPECT_FALSE(line.empty()) << "row " << row;
-        EXPECT_TRUE(RowShows(*shown, 77, AdviceRowTop(row), line)) << "row " << row;
+        EXPECT_TRUE(RowShows(*shown, kLeftColumnX, AdviceRowTop(row), line)) << "row " << row;
       }
     }
   }
@@ -233,7 +232,7 @@ TEST_F(AdviceScreenTest, LeavingWithoutPrintingPrintsNothing) {
     EXPECT_EQ(run.host().printer_lines_tried(), 0);
     EXPECT_EQ(Advice.PrintMirror, 0);
     EXPECT_LE(MissBuzzes(run.host().speaker_timeline()), 1);
-    EXPECT_EQ(RowShows(run.frame(), 77, AdviceRowTop(5),
+    EXPECT_EQ(RowShows(run.frame(), kLeftColumnX, AdviceRowTop(5),
                        "Please  make  sure  your  printer  is  ON-LINE, then click on"),
               c.confirmation_shown);
   }
@@ -361,10 +360,10 @@ TEST_F(AdviceScreenTest, ThePassLoopPrintsWhatTheScreenShowed) {
     screen_run::ResetProgramState();
     ScreenRun shown;
     EXPECT_EQ(shown.Run(run_page), std::nullopt);
-    EXPECT_TRUE(RowShows(shown.frame(), 77, AdviceRowTop(5), first));
-    EXPECT_TRUE(RowShows(shown.frame(), 77, AdviceRowTop(7), "two"));
-    EXPECT_TRUE(RowShows(shown.frame(), 77, AdviceRowTop(9), "three"));
-    EXPECT_TRUE(RowShows(shown.frame(), 77, AdviceRowTop(21), last));
+    EXPECT_TRUE(RowShows(shown.frame(), kLeftColumnX, AdviceRowTop(5), first));
+    EXPECT_TRUE(RowShows(shown.frame(), kLeftColumnX, AdviceRowTop(7), "two"));
+    EXPECT_TRUE(RowShows(shown.frame(), kLeftColumnX, AdviceRowTop(9), "three"));
+    EXPECT_TRUE(RowShows(shown.frame(), kLeftColumnX, AdviceRowTop(21), last));
 
     screen_run::ResetProgramState();
     ScreenRun printed;

@@ -12,6 +12,7 @@
 #include "hw/mouse_services.h"
 #include "interview/run_program.h"
 #include "pc/machine.h"
+#include "ui/push_button.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_P(MouseModeTest, ResetButtonCountGivesTheMode) {
   script::ScriptConfig config;
   config.setup.mouse_buttons = GetParam().buttons;
   script::ScriptHost host(config);
-  host.hand().Click(530, 397);  // "Quit" on the first screen
+  host.hand().Click(pastorion::kQuitButton.x, pastorion::kQuitButton.y);
   EXPECT_EQ(pastorion::RunProgram(host), 0);
   EXPECT_NE(host.transcript().find(std::string(GetParam().line) + "\n"), std::string::npos)
       << host.transcript();

@@ -9,6 +9,7 @@
 #include "host/script/script_host.h"
 #include "interview/run_program.h"
 #include "pc/machine.h"
+#include "ui/push_button.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct WholeRun {
 
   static script::ScriptHost QuitAtOnce(script::ScriptConfig config) {
     script::ScriptHost quitting(std::move(config));
-    quitting.hand().Click(530, 397);
+    quitting.hand().Click(pastorion::kQuitButton.x, pastorion::kQuitButton.y);
     return quitting;
   }
 
