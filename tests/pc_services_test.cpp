@@ -32,7 +32,7 @@ TEST_F(PcServicesTest, SoundUsesTheTimerDivisorAndIgnoresVeryLowTones) {
   pc::Sound(0);
   pc::Delay(1);
   pc::NoSound();
-  const std::vector<script::SpeakerChange> expected = {{0, 1193181.0 / 1193}, {5000, 0}};
+  const std::vector<pc::SpeakerChange> expected = {{0, 1193181.0 / 1193}, {5000, 0}};
   EXPECT_EQ(host.speaker_timeline(), expected);
 }
 

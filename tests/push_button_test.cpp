@@ -37,11 +37,11 @@ class PushButtonTest : public ProgramFixture {
   }
 
   // Speaker changes from `from` on, with times relative to the first of them.
-  std::vector<script::SpeakerChange> SoundsSince(std::size_t from) const {
-    std::vector<script::SpeakerChange> changes(host.speaker_timeline().begin() + long(from),
-                                               host.speaker_timeline().end());
+  std::vector<pc::SpeakerChange> SoundsSince(std::size_t from) const {
+    std::vector<pc::SpeakerChange> changes(host.speaker_timeline().begin() + long(from),
+                                           host.speaker_timeline().end());
     const pc::ProgramTime start = changes.empty() ? 0 : changes.front().at;
-    for (script::SpeakerChange& change : changes) change.at -= start;
+    for (pc::SpeakerChange& change : changes) change.at -= start;
     return changes;
   }
 };
@@ -175,7 +175,7 @@ TEST_F(PushButtonTest, ChirpIsAHundredCyclesAndOnlyTheMainCopyPausesAfter) {
     const std::size_t from = host.speaker_timeline().size();
     const pc::ProgramTime start = machine.now();
     c.toolkit->ClickChirp();
-    std::vector<script::SpeakerChange> expected;
+    std::vector<pc::SpeakerChange> expected;
     for (int i = 0; i < 100; ++i) {
       const pc::ProgramTime cycle = i * 3 * kMs;
       expected.push_back({cycle, SpeakerHz(1000)});
@@ -192,7 +192,7 @@ TEST_F(PushButtonTest, BuzzFallsFrom600To220HzInTwentyStepsOf4Ms) {
   for (pastorion::ButtonToolkit* toolkit : {&pastorion::MainButtons, &pastorion::AdviceButtons}) {
     const std::size_t from = host.speaker_timeline().size();
     toolkit->MissBuzz();
-    std::vector<script::SpeakerChange> expected;
+    std::vector<pc::SpeakerChange> expected;
     for (int k = 0; k < 20; ++k) expected.push_back({k * 4 * kMs, SpeakerHz(600 - 20 * k)});
     expected.push_back({80 * kMs, 0});
     EXPECT_EQ(SoundsSince(from), expected);
@@ -216,14 +216,14 @@ class WaitForChoiceTest : public PushButtonTest {
   // When each buzz of the timeline began.
   std::vector<pc::ProgramTime> BuzzStarts() const {
     std::vector<pc::ProgramTime> starts;
-    for (const script::SpeakerChange& change : host.speaker_timeline()) {
+    for (const pc::SpeakerChange& change : host.speaker_timeline()) {
       if (change.freq_hz == SpeakerHz(600)) starts.push_back(change.at);
     }
     return starts;
   }
   int Chirps() const {
     int chirps = 0;
-    for (const script::SpeakerChange& change : host.speaker_timeline()) {
+    for (const pc::SpeakerChange& change : host.speaker_timeline()) {
       chirps += change.freq_hz == SpeakerHz(1000);
     }
     return chirps / 100;

@@ -63,9 +63,9 @@ bool RowShows(const pc::Frame& frame, int column_x, int row_top, std::string_vie
   return true;
 }
 
-int MissBuzzes(const std::vector<script::SpeakerChange>& timeline) {
+int MissBuzzes(const std::vector<pc::SpeakerChange>& timeline) {
   int buzzes = 0;
-  for (const script::SpeakerChange& change : timeline) {
+  for (const pc::SpeakerChange& change : timeline) {
     // The speaker sounds what the timer's divisor makes of 600 Hz.
     if (change.freq_hz > 599 && change.freq_hz < 601) ++buzzes;
   }

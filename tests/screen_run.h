@@ -65,6 +65,6 @@ class ScreenRun {
 bool RowShows(const pc::Frame& frame, int column_x, int row_top, std::string_view text);
 
 // Counts how often the falling buzz of a miss started.
-int MissBuzzes(const std::vector<script::SpeakerChange>& timeline);
+int MissBuzzes(const std::vector<pc::SpeakerChange>& timeline);
 
 }  // namespace screen_run

@@ -345,7 +345,7 @@ std::uint32_t LittleEndianAt(const std::vector<std::uint8_t>& bytes, std::size_t
 
 TEST_F(WavTest, TimelineBecomesASquareWaveOfTheRunsLength) {
   // 1 kHz for 10 ms, then silence until 20 ms: 882 samples.
-  const std::vector<script::SpeakerChange> timeline = {{0, 1000.0}, {10 * kMs, 0.0}};
+  const std::vector<pc::SpeakerChange> timeline = {{0, 1000.0}, {10 * kMs, 0.0}};
   const std::string path = PathOf("chirp.wav");
   ASSERT_TRUE(script::WriteWav(timeline, 20 * kMs, path));
   const std::vector<std::uint8_t> wav = ReadWhole(path);

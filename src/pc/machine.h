@@ -21,6 +21,13 @@ namespace pc {
 
 class GraphicsLibrary;
 
+// One change of the speaker, as a host records its timeline.
+struct SpeakerChange {
+  ProgramTime at = 0;
+  double freq_hz = 0;  // 0: off
+  friend bool operator==(const SpeakerChange&, const SpeakerChange&) = default;
+};
+
 // What Halt and RunError throw to unwind the program; only Machine::Run
 // catches it.
 struct RunEnd {
@@ -84,7 +91,9 @@ class Machine {
   // the attribute is the one under the cursor without its blink bit.
   void StartConsole();
 
-  // The speaker: 0 turns it off.
+  // The speaker: 0 turns it off. Each change goes to the host stamped with
+  // the program's clock; the machine keeps no record of its own, which
+  // would grow with every click.
   void SetSpeaker(double freq_hz);
 
   // The printer port.

@@ -10,7 +10,6 @@
 
 #include "host/script/script_config.h"
 #include "host/script/scripted_hand.h"
-#include "host/script/speaker_change.h"
 #include "pc/host.h"
 #include "pc/machine.h"
 
@@ -57,7 +56,7 @@ class ScriptHost : public pc::Host {
   // bytes are code page 437, as written.
   const std::string& transcript() const { return transcript_; }
   const std::vector<pc::ConsoleOp>& console_ops() const { return console_ops_; }
-  const std::vector<SpeakerChange>& speaker_timeline() const { return speaker_timeline_; }
+  const std::vector<pc::SpeakerChange>& speaker_timeline() const { return speaker_timeline_; }
   // The bytes of every line the printer took.
   const std::string& printout() const { return printout_; }
   int printer_lines_tried() const { return printer_lines_tried_; }
@@ -89,7 +88,7 @@ class ScriptHost : public pc::Host {
   std::vector<bool> graphics_mode_changes_;
   std::string transcript_;
   std::vector<pc::ConsoleOp> console_ops_;
-  std::vector<SpeakerChange> speaker_timeline_;
+  std::vector<pc::SpeakerChange> speaker_timeline_;
   std::string printout_;
   int printer_lines_tried_ = 0;
   int printer_jobs_ = 0;

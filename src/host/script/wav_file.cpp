@@ -20,7 +20,7 @@ void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
-std::vector<std::int16_t> RenderSquareWave(const std::vector<SpeakerChange>& timeline,
+std::vector<std::int16_t> RenderSquareWave(const std::vector<pc::SpeakerChange>& timeline,
                                            pc::ProgramTime end_time) {
   const std::int64_t count = end_time * kWavSampleRate_hz / kMicrosecondsPerSecond;
   std::vector<std::int16_t> samples;
@@ -49,7 +49,7 @@ std::vector<std::int16_t> RenderSquareWave(const std::vector<SpeakerChange>& tim
 
 }  // namespace
 
-bool WriteWav(const std::vector<SpeakerChange>& timeline, pc::ProgramTime end_time,
+bool WriteWav(const std::vector<pc::SpeakerChange>& timeline, pc::ProgramTime end_time,
               const std::string& path) {
   const std::vector<std::int16_t> samples = RenderSquareWave(timeline, end_time);
   constexpr std::uint32_t kBytesPerSample = 2;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/script/speaker_change.h"
+#include "pc/machine.h"
 
 namespace script {
 
@@ -13,7 +13,7 @@ inline constexpr int kWavSampleRate_hz = 44100;
 
 // Renders the timeline from program time 0 to end_time; false when the file
 // cannot be written.
-bool WriteWav(const std::vector<SpeakerChange>& timeline, pc::ProgramTime end_time,
+bool WriteWav(const std::vector<pc::SpeakerChange>& timeline, pc::ProgramTime end_time,
               const std::string& path);
 
 }  // namespace script
