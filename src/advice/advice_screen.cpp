@@ -5,11 +5,11 @@
 
 #include "advice/advice_catalogue.h"
 #include "hw/mouse_services.h"
+#include "run_state/interview_values.h"
+#include "run_state/quit_program.h"
 #include "pc/graphics.h"
 #include "pc/short_string.h"
 #include "pc/system.h"
-#include "run_state/interview_values.h"
-#include "run_state/quit_program.h"
 #include "ui/colours.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
