@@ -110,7 +110,7 @@ class TerminalSessionTest : public ::testing::Test {
 
 TEST_F(TerminalSessionTest, InATerminalTakesTheEndingSignalsAndGivesThemBackAtTheEnd) {
   PseudoTerminal terminal;
-  ASSERT_GE(terminal.follower(), 0) << "no pseudo-terminal here";
+  if (terminal.follower() < 0) GTEST_SKIP() << "no pseudo-terminal here";
   const SignalActions before = CurrentActions();
   SignalActions during{};
   bool echoed_during = true;
@@ -143,7 +143,7 @@ TEST_F(TerminalSessionTest, OnAPipeOnlyIgnoresBrokenPipesAndGivesThatBackAtTheEn
 
 TEST_F(TerminalSessionTest, AnEndingSignalRestoresTheTerminalThenReachesTheActionBefore) {
   PseudoTerminal terminal;
-  ASSERT_GE(terminal.follower(), 0) << "no pseudo-terminal here";
+  if (terminal.follower() < 0) GTEST_SKIP() << "no pseudo-terminal here";
   bool echoed_after_signal = false;
   WithStandardOutputOn(terminal.follower(), [&] {
     const TerminalSession session;
