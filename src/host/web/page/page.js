@@ -237,6 +237,8 @@
   again.querySelector('a').addEventListener('click', (event) => {
     event.preventDefault();
     if (restart === null) return;
+    // Presses on the last run's end are not the next run's clicks.
+    queue.length = 0;
     again.hidden = true;
     fit();
     const go = restart;
