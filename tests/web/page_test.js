@@ -81,14 +81,16 @@ test('one canvas, titled, with the icon, at the largest whole scale, centred', a
   await page.close();
 });
 
+// The program takes one button change a poll and reads the left button
+// twice a round: whether it sees the left press alone first (and buzzes a
+// miss, and draws the next question's buttons pressed) is down to the
+// moment, so only the page above those buttons is held to the picture.
+const kAboveTheNextButtons = 300;
+
 test('both mouse buttons held skip the greeting choice', async () => {
   const page = await openGreeting();
   const blank = { x: 400, y: 440 };
   await new driver.Mouse(page).point(blank.x, blank.y);
-  // A person's two presses come apart: whether the program sees the left
-  // one alone first (and buzzes a miss, and draws the next buttons pressed)
-  // is down to the moment, so only the page above the next buttons is held
-  // to the picture.
   await page.mouse.down({ button: 'right' });
   await new Promise((resolve) => setTimeout(resolve, 30));
   await page.mouse.down({ button: 'left' });
@@ -97,7 +99,7 @@ test('both mouse buttons held skip the greeting choice', async () => {
   await page.mouse.up({ button: 'right' });
   await driver.expectSoon(page, 'the next question', plan.skippedGreeting, {
     pointer: [blank, plan.skipped_greeting_pointer],
-    rows: 300,
+    rows: kAboveTheNextButtons,
   });
   await page.close();
 });
@@ -111,10 +113,9 @@ test('a two-finger touch is the both-buttons gesture', async () => {
   await new Promise((resolve) => setTimeout(resolve, 500));
   await second.end();
   await first.end();
-  // The arrow is where the finger came down, or where the next question
-  // put it.
   await driver.expectSoon(page, 'the next question', plan.skippedGreeting, {
     pointer: [blank, plan.skipped_greeting_pointer],
+    rows: kAboveTheNextButtons,
   });
   await page.close();
 });
@@ -181,6 +182,27 @@ test('the first click starts the sound: the chirp of 100 cycles over 300 ms', as
     if (quiet === Math.round(0.0004 * rate)) ++gaps;
   }
   assert.strictEqual(gaps, tones, 'a quiet gap after each cycle');
+  await page.close();
+});
+
+test('a browser without WebAudio runs silently', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1024, height: 768 });
+  await driver.setClock(page);
+  await page.evaluateOnNewDocument(() => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(site.url);
+  const mouse = new driver.Mouse(page);
+  const [fine, brother] = plan.clicks;
+  await mouse.point(fine.x, fine.y);
+  await mouse.click(fine.x, fine.y);
+  // The next question waits for its answer.
+  await mouse.point(brother.x, brother.y);
+  assert.deepStrictEqual(errors, []);
   await page.close();
 });
 

@@ -13,8 +13,12 @@ namespace {
 
 // Right after an event the program is at work (a press is hit-tested, the
 // pointer read again and again) and its polls go on at once; once nothing
-// has happened for a while, a poll suspends until the next event.
+// has happened for a while, a poll suspends until the next event, or for a
+// while. The while is short at first, so that a program back from a pause
+// reads the buttons as they are now, and grows as the screen goes on waiting.
 constexpr pc::ProgramTime kQuietBeforeWaiting = 50'000;
+constexpr double kFirstIdleWait_ms = 20;
+constexpr double kLongestIdleWait_ms = 1000;
 // How far the program's clock may run ahead of real time before a poll or
 // a pause lets real time catch up: about the shortest timer a browser keeps.
 constexpr pc::ProgramTime kRunAhead = 4'000;
@@ -36,6 +40,7 @@ pc::MachineSetup WebHost::Setup() {
   clock_.Start();
   speaker_.Restart();
   last_event_at_ = 0;
+  idle_wait_ms_ = kFirstIdleWait_ms;
   graphics_on_ = false;
   text_screen_.reset();
   print_job_.clear();
@@ -51,6 +56,7 @@ std::optional<std::vector<std::uint8_t>> WebHost::ReadFile(const std::string&, s
 }
 
 void WebHost::WaitUntil(pc::ProgramTime now) {
+  idle_wait_ms_ = kFirstIdleWait_ms;
   // Pointer events end a wait early; they stay queued for the next poll.
   for (pc::ProgramTime ahead = now - clock_.Elapsed(); ahead > kRunAhead;
        ahead = now - clock_.Elapsed()) {
@@ -61,7 +67,10 @@ void WebHost::WaitUntil(pc::ProgramTime now) {
 void WebHost::Take(std::vector<pc::PointerEvent>& events) {
   const std::size_t before = events.size();
   PageTakeEvents(events);
-  if (events.size() > before) last_event_at_ = clock_.Elapsed();
+  if (events.size() > before) {
+    last_event_at_ = clock_.Elapsed();
+    idle_wait_ms_ = kFirstIdleWait_ms;
+  }
 }
 
 pc::PollResult WebHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) {
@@ -69,7 +78,8 @@ pc::PollResult WebHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
   if (events.empty()) {
     const pc::ProgramTime real = clock_.Elapsed();
     if (real - last_event_at_ >= kQuietBeforeWaiting) {
-      PageWait(-1);
+      PageWait(idle_wait_ms_);
+      idle_wait_ms_ = std::min(2 * idle_wait_ms_, kLongestIdleWait_ms);
       Take(events);
     } else if (now - real > kRunAhead) {
       // A busy program polls far faster than anything can change.
@@ -88,6 +98,7 @@ void WebHost::WarpPointer(int, int) {
 }
 
 bool WebHost::Present(const pc::Frame& frame) {
+  idle_wait_ms_ = kFirstIdleWait_ms;
   pixels_.resize(pc::Frame::kWidth * pc::Frame::kHeight);
   host::PaintFrame(frame, pixels_.data(), pc::Frame::kWidth);
   ToRgbaBytes(pixels_);

@@ -47,6 +47,7 @@ class WebHost final : public pc::Host {
   host::ProgramClock clock_;
   WebSpeaker speaker_;
   pc::ProgramTime last_event_at_ = 0;
+  double idle_wait_ms_ = 0;  // how long a quiet poll waits for an event
   bool graphics_on_ = false;
   std::optional<pc::TextScreen> text_screen_;  // as the console last left it
   std::string print_job_;
