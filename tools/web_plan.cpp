@@ -12,6 +12,7 @@
 // picture, so that a page that differs is the browser host's fault.
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,19 @@ std::string Json(std::string_view text) {
   return out + "\"";
 }
 
+// Gives the first `count` clicks of the plan on a fresh machine and runs the
+// program until it waits for the next one (or ends); gives the page then.
+pc::Frame RunClicks(script::ScriptHost& host, std::size_t count) {
+  interview_plan::Give(interview_plan::WholeInterview(), count, host.hand());
+  pc::Machine machine(host);
+  try {
+    pastorion::RunProgram(machine);
+  } catch (const script::ScriptExhausted&) {
+    // The program is waiting for the next click.
+  }
+  return machine.frame();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,21 +67,22 @@ int main(int argc, char** argv) {
   const std::string out_dir = argv[2];
   const interview_plan::Plan& plan = interview_plan::WholeInterview();
 
+  // Where the program itself placed the pointer before a kept screen's
+  // click, after the click before it: the arrow stands there.
+  std::vector<std::optional<script::PointerPosition>> placed(plan.clicks.size());
   for (std::size_t i = 0; i < plan.clicks.size(); ++i) {
     if (plan.clicks[i].screen.empty()) continue;
     script::ScriptHost host;
-    interview_plan::Give(plan, i, host.hand());
-    pc::Machine machine(host);
-    try {
-      pastorion::RunProgram(machine);
-    } catch (const script::ScriptExhausted&) {
-    }
+    const pc::Frame frame = RunClicks(host, i);
     const std::string golden = golden_dir + "/" + std::string(plan.clicks[i].screen) + ".png";
-    if (const auto differs = script::CompareWithPng(machine.frame(), golden)) {
+    if (const auto differs = script::CompareWithPng(frame, golden)) {
       std::fprintf(stderr, "click %zu is not made on %s: %s\n", i, golden.c_str(),
                    differs->c_str());
       return 1;
     }
+    script::ScriptHost before;
+    if (i > 0) RunClicks(before, i - 1);
+    if (host.warps().size() > before.warps().size()) placed[i] = host.warps().back();
   }
 
   // Both buttons pressed at once on the greeting, beside its buttons, and
@@ -124,7 +139,12 @@ int main(int argc, char** argv) {
     json += (i == 0 ? "" : ",\n");
     json += "{\"caption\": " + Json(c.caption) + ", \"x\": " + std::to_string(c.x) +
             ", \"y\": " + std::to_string(c.y) +
-            ", \"screen\": " + (c.screen.empty() ? std::string("null") : Json(c.screen)) + "}";
+            ", \"screen\": " + (c.screen.empty() ? std::string("null") : Json(c.screen)) +
+            ", \"placed\": " +
+            (placed[i] ? "{\"x\": " + std::to_string(placed[i]->x) +
+                             ", \"y\": " + std::to_string(placed[i]->y) + "}"
+                       : std::string("null")) +
+            "}";
   }
   json += "\n],\n\"shortlist\": [";
   for (std::size_t i = 0; i < plan.shortlist.size(); ++i) {

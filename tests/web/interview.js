@@ -28,6 +28,12 @@ async function runInterview(Hand, { onPrinted } = {}) {
 
     const hand = new Hand(page);
     for (const click of plan.clicks) {
+      if (click.placed !== null) {
+        // The page cannot move the system pointer: the arrow stands where
+        // the screen placed it until the hand moves.
+        const { x, y } = click.placed;
+        await driver.until(`the arrow placed at (${x}, ${y})`, () => driver.arrowAt(page, x, y));
+      }
       await hand.point(click.x, click.y);
       if (click.screen !== null) {
         await driver.expectGolden(browser, page, click.screen, click);

@@ -237,6 +237,7 @@ class Finger {
 
 module.exports = {
   Finger,
+  arrowAt,
   Mouse,
   expectGolden,
   expectSoon,

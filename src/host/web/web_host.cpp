@@ -41,6 +41,7 @@ pc::MachineSetup WebHost::Setup() {
   speaker_.Restart();
   last_event_at_ = 0;
   idle_wait_ms_ = kFirstIdleWait_ms;
+  placed_.reset();
   graphics_on_ = false;
   text_screen_.reset();
   print_job_.clear();
@@ -67,6 +68,17 @@ void WebHost::WaitUntil(pc::ProgramTime now) {
 void WebHost::Take(std::vector<pc::PointerEvent>& events) {
   const std::size_t before = events.size();
   PageTakeEvents(events);
+  for (std::size_t i = before; i < events.size(); ++i) {
+    // A press or a release where the mouse was is no move: after the program
+    // placed the pointer it stays there until the mouse moves.
+    pc::PointerEvent& event = events[i];
+    if (event.kind == pc::PointerEvent::Kind::kMotion) {
+      placed_.reset();
+    } else if (placed_.has_value()) {
+      event.x = placed_->x;
+      event.y = placed_->y;
+    }
+  }
   if (events.size() > before) {
     last_event_at_ = clock_.Elapsed();
     idle_wait_ms_ = kFirstIdleWait_ms;
@@ -92,9 +104,10 @@ pc::PollResult WebHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
   return {std::max(now, clock_.Elapsed()), false};
 }
 
-void WebHost::WarpPointer(int, int) {
+void WebHost::WarpPointer(int x, int y) {
   // A page cannot move the system pointer: the program's arrow stands where
   // it was placed until the mouse or a finger moves again.
+  placed_ = PlacedPointer{x, y};
 }
 
 bool WebHost::Present(const pc::Frame& frame) {

@@ -46,6 +46,11 @@ class WebHost final : public pc::Host {
 
   host::ProgramClock clock_;
   WebSpeaker speaker_;
+  struct PlacedPointer {
+    int x;
+    int y;
+  };
+  std::optional<PlacedPointer> placed_;  // where the program put the pointer, until it moves
   pc::ProgramTime last_event_at_ = 0;
   double idle_wait_ms_ = 0;  // how long a quiet poll waits for an event
   bool graphics_on_ = false;

@@ -62,11 +62,15 @@
     return [Math.min(Math.max(x, 0), canvas.width - 1), Math.min(Math.max(y, 0), canvas.height - 1)];
   }
 
-  // A mouse or a pen: its buttons as they are held, both at once included.
+  // A mouse or a pen: where it is, and its buttons as they are held, both at
+  // once included. A press or a release where it already was is no move:
+  // the pointer stays where a screen may have placed it.
   let heldButtons = 0;
+  let at = null;
   function followButtons(event) {
     const [x, y] = logical(event);
-    push(kMotion, x, y, 0);
+    if (at === null || at[0] !== x || at[1] !== y) push(kMotion, x, y, 0);
+    at = [x, y];
     const held = event.buttons & 3;
     for (const [bit, button] of [[1, 1], [2, 2]]) {
       if ((held & bit) !== (heldButtons & bit)) push(held & bit ? kDown : kUp, x, y, button);
