@@ -51,6 +51,13 @@ test('one canvas, titled, with the icon, at the largest whole scale, centred', a
   assert.strictEqual(await page.title(), 'Pastorion');
   assert.strictEqual(await page.$$eval('canvas', (all) => all.length), 1);
   assert.match(await page.$eval('link[rel=icon]', (link) => link.href), /^data:image\/svg\+xml,/);
+  const iconWidth = await page.$eval('link[rel=icon]', async (link) => {
+    const icon = new Image();
+    icon.src = link.href;
+    await icon.decode();
+    return icon.naturalWidth;
+  });
+  assert.strictEqual(iconWidth, 64, 'the icon is a picture');
   assert.deepStrictEqual(await shape(), {
     box: [60, 20, 1280, 960],
     rendering: 'pixelated',

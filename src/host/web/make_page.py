@@ -11,6 +11,7 @@ the one that fetches the program's WebAssembly when it is a file of its own.
 """
 import base64
 import hashlib
+import re
 import sys
 import urllib.parse
 
@@ -42,7 +43,9 @@ def main(out, template, css, page_js, icon, program_js=None):
         "base-uri 'none'",
         "form-action 'none'",
     ])
-    icon_url = "data:image/svg+xml," + urllib.parse.quote(" ".join(read(icon).split()))
+    # The icon without its XML declaration and comments, on one line.
+    icon_svg = re.sub(r"<\?xml.*?\?>|<!--.*?-->", "", read(icon), flags=re.S)
+    icon_url = "data:image/svg+xml," + urllib.parse.quote(" ".join(icon_svg.split()))
     page = read(template)
     for name, value in [("CONTENT_SECURITY_POLICY", policy), ("ICON_DATA_URL", icon_url),
                         ("PAGE_CSS", css_text), ("PROGRAM_SCRIPT", program_tag),
