@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [ -f build/web/CMakeCache.txt ] || cmake --preset web >/dev/null
-cmake --build --preset web -j8 >/dev/null
+cmake --build --preset web -j8
 cd tests/web
 if [ ! -d node_modules/puppeteer-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
