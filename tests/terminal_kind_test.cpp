@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ struct EntryCase {
   std::optional<bool> can_place;
 };
 std::string CaseName(const EntryCase& c) { return case_names::FromWords(c.name); }
+std::ostream& operator<<(std::ostream& out, const EntryCase& c) { return out << c.name; }
 
 class CompiledEntry : public ::testing::TestWithParam<EntryCase> {};
 
