@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "host/common/current_directory.h"
 #include "host/sdl/event_pump.h"
@@ -53,7 +54,10 @@ SdlHost::~SdlHost() {
 }
 
 pc::MachineSetup SdlHost::Setup() {
-  video_ = StartVideo();
+  std::string why_not;
+  video_ = StartVideo(why_not);
+  // The monitor-error screen says only that the display will not do.
+  if (!video_) std::fprintf(stderr, "pastorion: %s\n", why_not.c_str());
   pc::MachineSetup setup;
   setup.adapter = video_ ? pc::Adapter::kVgaColour : pc::Adapter::kNone;
   clock_.Start();
