@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "host/common/current_directory.h"
 #include "host/sdl/event_pump.h"
@@ -40,14 +43,16 @@ bool SameLook(const pc::Frame& a, const pc::Frame& b) {
 
 }  // namespace
 
-SdlHost::SdlHost() : terminal_(host::TerminalMirror::ForStandardOutput()) {
+SdlHost::SdlHost()
+    : printer_([this] { return AnswerWhilePrinting(); }),
+      terminal_(host::TerminalMirror::ForStandardOutput()) {
   // The terminal session restores the terminal on signals; SDL turning them
   // into quit events would make Ctrl+C in the terminal close the window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
 SdlHost::~SdlHost() {
-  printer_.Idle();
+  printer_.Finish();
   window_.reset();
   audio_.reset();
   SDL_Quit();
@@ -107,7 +112,8 @@ pc::PollResult SdlHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
   if (waiting_frame_ != nullptr && clock_.Elapsed() >= next_frame_at_) ShowFrame(*waiting_frame_);
   // A program that has fallen behind real time (it blocked, or drew for a
   // while) is brought up to it, so that the two clocks stay together.
-  return {std::max(now, clock_.Elapsed()), pumped.close_requested};
+  return {std::max(now, clock_.Elapsed()),
+          pumped.close_requested || std::exchange(close_pending_, false)};
 }
 
 void SdlHost::WarpPointer(int x, int y) {
@@ -158,7 +164,14 @@ void SdlHost::GraphicsMode(bool on) {
 }
 
 bool SdlHost::Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) {
-  return terminal_.Apply(op, screen);
+  if (terminal_.Apply(op, screen)) return true;
+  console_error_ = errno;
+  return false;
+}
+
+void SdlHost::UnshownReport(const std::string& report) {
+  std::fprintf(stderr, "pastorion: standard output failed (%s): %s\n",
+               std::strerror(console_error_), report.c_str());
 }
 
 void SdlHost::Speaker(pc::ProgramTime at, double freq_hz) {
@@ -167,6 +180,11 @@ void SdlHost::Speaker(pc::ProgramTime at, double freq_hz) {
 
 pc::PrinterStatus SdlHost::PrinterWrite(const std::string& bytes) { return printer_.Write(bytes); }
 
-void SdlHost::PrinterIdle() { printer_.Idle(); }
+pc::PrinterStatus SdlHost::PrinterIdle() { return printer_.Finish(); }
+
+bool SdlHost::AnswerWhilePrinting() {
+  if (window_ != nullptr && PumpWindowEvents(*window_).close_requested) close_pending_ = true;
+  return !close_pending_;
+}
 
 }  // namespace pastorion::sdl
