@@ -1,7 +1,7 @@
 // Pastorion on a Linux desktop.
+#include "host/common/terminal_session.h"
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/standard_streams.h"
-#include "host/common/terminal_session.h"
 #include "interview/run_program.h"
 
 int main() {

@@ -164,7 +164,8 @@ TEST_F(PcServicesTest, AJobRefusedWhenFinishedEndsTheRunAtItsLastLine) {
     std::function<void()> then;
   };
   const Case cases[] = {
-      {"a mouse call", [] {
+      {"a mouse call",
+       [] {
          pc::Registers move{.ax = 4, .cx = 100, .dx = 100};
          pc::Intr(0x33, move);
          exit_log.push_back("went on");

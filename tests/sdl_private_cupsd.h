@@ -40,7 +40,8 @@ class PrivateCupsd {
                             "\nLogLevel warn\nWebInterface No\nBrowsing Off\n"
                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                             "<Policy default>\n  <Limit All>\n    Order allow,deny\n"
-                            "    Allow all\n  </Limit>\n</Policy>\n" + settings);
+                            "    Allow all\n  </Limit>\n</Policy>\n" +
+                            settings);
     const std::string d = dir_.string();
     Write("cups-files.conf", "ServerRoot " + d + "\nRequestRoot " + d + "/spool\nTempDir " + d +
                                  "/tmp\nCacheDir " + d + "/cache\nStateDir " + d +

@@ -73,30 +73,33 @@ TEST_P(CompiledEntry, TellsWhetherTheCursorCanBePlaced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, CompiledEntry,
-    ::testing::Values(
-        EntryCase{"with cursor addressing", Entry(WithCursorAddress(0)), true},
-        EntryCase{"without", Entry(WithCursorAddress(kAbsent)), false},
-        EntryCase{"cancelled", Entry(WithCursorAddress(kCancelled)), false},
-        EntryCase{"fewer strings than that", Entry({0, 2, kAbsent}), false},
-        EntryCase{"wide numbers with", [] {
-                    std::vector<int> offsets = WithCursorAddress(0);
-                    offsets[9] = kAbsent;  // where 16-bit numbers would put it
-                    return Entry(offsets, true);
-                  }(),
-                  true},
-        EntryCase{"no padding before the numbers", Entry(WithCursorAddress(0), false, "te|odd"), true},
-        EntryCase{"not an entry", "#!/bin/sh\necho no terminfo here\n", std::nullopt},
-        EntryCase{"cut short", Entry(WithCursorAddress(0)).substr(0, 40), std::nullopt},
-        EntryCase{"empty", "", std::nullopt}),
+    ::testing::Values(EntryCase{"with cursor addressing", Entry(WithCursorAddress(0)), true},
+                      EntryCase{"without", Entry(WithCursorAddress(kAbsent)), false},
+                      EntryCase{"cancelled", Entry(WithCursorAddress(kCancelled)), false},
+                      EntryCase{"fewer strings than that", Entry({0, 2, kAbsent}), false},
+                      EntryCase{"wide numbers with",
+                                [] {
+                                  std::vector<int> offsets = WithCursorAddress(0);
+                                  offsets[9] = kAbsent;  // where 16-bit numbers would put it
+                                  return Entry(offsets, true);
+                                }(),
+                                true},
+                      EntryCase{"no padding before the numbers",
+                                Entry(WithCursorAddress(0), false, "te|odd"), true},
+                      EntryCase{"not an entry", "#!/bin/sh\necho no terminfo here\n", std::nullopt},
+                      EntryCase{"cut short", Entry(WithCursorAddress(0)).substr(0, 40),
+                                std::nullopt},
+                      EntryCase{"empty", "", std::nullopt}),
     case_names::ByCaseName());
 
 TEST(CompiledEntry, ReadsTheSystemsOwnEntries) {
-  for (const auto& [path, can_place] : {std::pair{"/lib/terminfo/d/dumb", false},
-                                        std::pair{"/lib/terminfo/x/xterm", true},
-                                        std::pair{"/lib/terminfo/v/vt100", true}}) {
+  for (const auto& [path, can_place] :
+       {std::pair{"/lib/terminfo/d/dumb", false}, std::pair{"/lib/terminfo/x/xterm", true},
+        std::pair{"/lib/terminfo/v/vt100", true}}) {
     std::ifstream file(path, std::ios::binary);
     if (!file) continue;
-    const std::string entry((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string entry((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
     EXPECT_EQ(EntryCanPlaceCursor(entry), can_place) << path;
   }
 }
@@ -138,9 +141,9 @@ TEST_F(TerminalType, TakesAnsiUnlessItsEntryCannotPlaceTheCursor) {
     bool ansi;
   };
   for (const Case c : {Case{"screen", true}, Case{"glass", false}, Case{"teletype", false},
-                       Case{"first-wins", false}, Case{"second-only", false},
-                       Case{"broken", false}, Case{"no-such-type", true}, Case{"dumb", false},
-                       Case{"", false}, Case{"../g/glass", true}}) {
+                       Case{"first-wins", false}, Case{"second-only", false}, Case{"broken", false},
+                       Case{"no-such-type", true}, Case{"dumb", false}, Case{"", false},
+                       Case{"../g/glass", true}}) {
     EXPECT_EQ(TerminalTypeTakesAnsi(c.term, folders_), c.ansi) << "TERM=" << c.term;
   }
 }
@@ -156,8 +159,9 @@ TEST(TerminfoFolders, FollowTheVariablesThenTheSystem) {
                                       "/lib/terminfo", "/usr/share/terminfo", "/b"}));
   unsetenv("TERMINFO");
   unsetenv("TERMINFO_DIRS");
-  EXPECT_EQ(TerminfoFolders(), (std::vector<std::string>{"/home/minister/.terminfo", "/etc/terminfo",
-                                                         "/lib/terminfo", "/usr/share/terminfo"}));
+  EXPECT_EQ(TerminfoFolders(),
+            (std::vector<std::string>{"/home/minister/.terminfo", "/etc/terminfo", "/lib/terminfo",
+                                      "/usr/share/terminfo"}));
   setenv("HOME", saved_home.c_str(), 1);
 }
 

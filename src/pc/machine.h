@@ -134,7 +134,7 @@ class Machine {
   MouseDriver mouse_;
   double speaker_freq_hz_ = 0;
   bool printer_open_ = false;
-  bool printer_busy_ = false;  // written to since the job was last finished
+  bool printer_busy_ = false;           // written to since the job was last finished
   std::source_location printer_where_;  // the program's last write to it
   ExitStep exit_proc_ = nullptr;
   ExitStep close_handler_ = nullptr;

@@ -72,7 +72,8 @@ std::optional<bool> EntryCanPlaceCursor(std::string_view entry) {
   return static_cast<std::int16_t>(Short(entry, at)) >= 0;
 }
 
-bool TerminalTypeTakesAnsi(std::string_view term, const std::vector<std::string>& terminfo_folders) {
+bool TerminalTypeTakesAnsi(std::string_view term,
+                           const std::vector<std::string>& terminfo_folders) {
   // Without a type nothing says that escape sequences will be understood, and
   // plain text reads on any terminal; the common tools' "auto" colour treats
   // an unset or empty TERM as "dumb" too.
@@ -80,7 +81,8 @@ bool TerminalTypeTakesAnsi(std::string_view term, const std::vector<std::string>
   if (term.find('/') == std::string_view::npos) {
     const std::string name(term);
     char hex[3];
-    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned>(static_cast<std::uint8_t>(term[0])));
+    std::snprintf(hex, sizeof hex, "%02x",
+                  static_cast<unsigned>(static_cast<std::uint8_t>(term[0])));
     for (const std::string& folder : terminfo_folders) {
       // Entries sit under their first letter, or its code in hexadecimal.
       for (const std::string& sub : {std::string(1, term[0]), std::string(hex)}) {

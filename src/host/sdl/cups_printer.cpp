@@ -46,7 +46,9 @@ constexpr char kFormat[] = CUPS_FORMAT_TEXT;
 // refuses the job instead.
 const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 
-int GoOnWaiting(http_t*, void* wait) { return static_cast<CupsPrinter::Wait*>(wait)->GoOn() ? 1 : 0; }
+int GoOnWaiting(http_t*, void* wait) {
+  return static_cast<CupsPrinter::Wait*>(wait)->GoOn() ? 1 : 0;
+}
 
 // Every wait on this connection comes back to `wait` once a slice.
 http_t* Watched(http_t* http, CupsPrinter::Wait& wait) {
@@ -124,8 +126,8 @@ pc::PrinterStatus CupsPrinter::OpenJob() {
   // The user's own server is asked over a connection of ours, so that its
   // waits come back to us; without one, libcups's own (a null connection)
   // still finds a printer on the network.
-  job->http = Watched(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
-                                   1, kConnectTimeout_ms, nullptr),
+  job->http = Watched(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                   kConnectTimeout_ms, nullptr),
                       *wait_);
   // The default destination as every CUPS program finds it: LPDEST, PRINTER,
   // the user's lpoptions, the server's default.

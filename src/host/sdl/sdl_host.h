@@ -52,7 +52,7 @@ class SdlHost final : public pc::Host {
   std::unique_ptr<SpeakerAudio> audio_;
   CupsPrinter printer_;
   host::TerminalMirror terminal_;
-  int console_error_ = 0;  // errno of the console's last failed write
+  int console_error_ = 0;       // errno of the console's last failed write
   bool close_pending_ = false;  // the window was closed while a print write waited
   pc::ProgramTime last_event_at_ = 0;
   pc::ProgramTime last_asked_at_ = 0;  // when the display server was last asked for events
