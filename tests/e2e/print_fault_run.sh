@@ -34,6 +34,7 @@ click "Leadership control" 95 157
 click "Print" 244 397
 [ "$case" == refused ] || kill -STOP "$cupsd_pid"
 click "Print" 260 178
+printed_at=$SECONDS
 
 case "$case" in
   refused)
@@ -51,7 +52,12 @@ case "$case" in
     scaled_panel() { [ "$(pixel $((x0 + 200)) $((y0 + 600)))" == "150 117 117" ]; }
     until_true 5 scaled_panel && redrawn="redrawn" || redrawn="not redrawn"
     check "the window is redrawn at the new scale while the print waits" "redrawn" "$redrawn"
-    check "the write gives up, and the run ends with 152 (not ready)" "152" "$(exit_code "$case")"
+    # The write gives up after 10 s without an answer; a slow machine and
+    # libcups's own short waits get a margin.
+    until_true $((printed_at + 25 - SECONDS)) test -s "$work/$case.exit" || true
+    check "the write gives up, and the run ends with 152 (not ready) within 25 s" "152" \
+      "$(cat "$work/$case.exit" 2>/dev/null)"
+    echo "the run ended $((SECONDS - printed_at)) s after the confirming click"
     ;;
 esac
 check "the report names the error" "Runtime error $(cat "$work/$case.exit" 2>/dev/null) at" \
