@@ -1,10 +1,6 @@
-// An 80 x 25 text screen as a VGA shows it in colour text mode, painted with
-// the machine's own 8 x 8 glyphs.
-//
-// The picture is 640 x 400: cells 8 pixels wide and 16 high, each glyph line
-// drawn twice, as the VGA scans the 200-line text modes. Its width is the
-// graphics page's, so a host scales it by the page's own whole factor. Cells
-// beyond 80 x 25 are not shown.
+// The text screen as a colour display shows it: every cell's character in the
+// 8 x 8 glyphs of code page 437, in its foreground colour on its background,
+// each glyph row shown on two lines as a VGA shows the short font.
 #pragma once
 
 #include <cstdint>
@@ -13,20 +9,12 @@
 
 namespace pastorion::host {
 
-inline constexpr int kTextScreenWidth = 640;
-inline constexpr int kTextScreenHeight = 400;
 inline constexpr int kTextCellWidth = 8;
 inline constexpr int kTextCellHeight = 16;
 
-// The text mode's refresh: the cursor changes phase every 8 frames, blinking
-// characters every 16, so a host that repaints every 8 frames shows both.
-inline constexpr int kTextFrames_hz = 70;
-inline constexpr int kCursorBlinkFrames = 8;
-
-// Writes kTextScreenWidth x kTextScreenHeight pixels as 0xAARRGGBB; a row of
-// the destination is `pitch` pixels apart from the next. `frame` counts the
-// frames since the screen was first shown; frame 0 shows the cursor and the
-// blinking characters.
-void PaintTextScreen(const pc::TextScreen& screen, std::uint32_t* argb, int pitch, int frame = 0);
+// Writes columns x 8 by rows x 16 pixels as 0xAARRGGBB; a row of the
+// destination is `pitch` pixels apart from the next. The blink bit shows as
+// the character lit, the way a still picture catches it.
+void PaintTextScreen(const pc::TextScreen& screen, std::uint32_t* argb, int pitch);
 
 }  // namespace pastorion::host
