@@ -64,6 +64,7 @@ int Machine::Run(const std::function<void()>& program) {
     host_.PrinterIdle();
     printer_busy_ = false;
   }
+  host_.RunEnded(end.run_time_error, text_screen_);
   return end.exit_code;
 }
 

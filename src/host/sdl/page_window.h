@@ -1,13 +1,15 @@
-// The window the page is shown in: titled "Pastorion", the 640 x 480 page
-// scaled by a whole factor, letterboxed, nearest-neighbour; resizable, and
-// full screen on request. The system pointer is hidden over it: the PC draws
-// its own.
+// The window the page is shown in: titled "Pastorion" with the program's
+// icon, the 640 x 480 page scaled by a whole factor, letterboxed,
+// nearest-neighbour; resizable down to half the page, never opened larger
+// than the desktop's usable area, and full screen on request. The system pointer is hidden over it:
+// the PC draws its own.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "pc/frame.h"
+#include "pc/text_screen.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -33,7 +35,9 @@ class PageWindow {
 
   // Paints the frame and presents it.
   void Show(const pc::Frame& frame);
-  // Presents the last frame again (the window was uncovered or resized).
+  // Paints the text screen as the text mode shows it, and presents it.
+  void ShowTextScreen(const pc::TextScreen& screen);
+  // Presents the last picture again (the window was uncovered or resized).
   void Redraw();
   // After a change of the window's size: a whole factor while the page fits.
   void FitScale();

@@ -1,0 +1,21 @@
+// The text screen a refused print leaves, as a window without a terminal
+// shows it, looks exactly as its golden picture; build/snapshot_screens
+// writes it anew.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../tools/report_screen.h"
+
+namespace {
+
+TEST(ReportPicture, MatchesItsGoldenPicture) {
+  const report_screen::Shot shot = report_screen::Shoot();
+  EXPECT_EQ(shot.exit_code, 152);
+  const std::string path = std::string(PASTORION_SOURCE_DIR) + "/tests/golden/" +
+                           std::string(report_screen::kName) + ".png";
+  const auto difference = script::CompareWithPng(shot.picture, path);
+  EXPECT_FALSE(difference.has_value()) << *difference;
+}
+
+}  // namespace
