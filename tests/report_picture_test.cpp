@@ -1,11 +1,13 @@
-// The text screen a refused print leaves, as a window without a terminal
+// A run-time error report on the text screen, as a window without a terminal
 // shows it, looks exactly as its golden picture; build/snapshot_screens
 // writes it anew.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "../tools/report_screen.h"
+// Found on the include path, so that the error raised in it has the same
+// code location here as in the snapshot tool.
+#include "report_screen.h"
 
 namespace {
 

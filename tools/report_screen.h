@@ -1,6 +1,6 @@
-// The run-time error report of a print the printer refused, on the text
-// screen as the desktop's window shows it when there is no terminal to show
-// it: for the snapshot tool and the golden-picture test.
+// A run-time error report on the text screen, as the desktop's window shows
+// it when there is no terminal to show it: for the snapshot tool and the
+// golden-picture test.
 #pragma once
 
 #include <cstdint>
@@ -13,28 +13,24 @@
 
 namespace report_screen {
 
-inline constexpr std::string_view kName = "text_printer_not_ready";
+inline constexpr std::string_view kName = "text_runtime_error";
 
 struct Shot {
   int exit_code = 0;
   script::RgbImage picture;
 };
 
-// "Print" on the advice bar of Leadership control, "Print" on the
-// confirmation, and the printer not ready for the first line.
+// Start-up as a run does it, then the error a printer that is not ready
+// gives. The error is raised here rather than by a print, so that its code
+// location (this file's line) stays put while the program's sources change.
 inline Shot Shoot() {
   script::ScriptHost host;
-  host.config().printer_failure =
-      script::PrinterFailure{.at_line = 1, .status = pc::PrinterStatus::kNotReady};
   pc::Machine machine(host);
   diagnosis_screens::ResetProgramState();
-  host.hand().Click(264, 400).Click(280, 181);
   Shot shot;
   shot.exit_code = machine.Run([] {
     diagnosis_screens::SetUpPanelScreen();
-    pastorion::Interview.FormOfAddress = "Brother";
-    pastorion::Interview.SpouseWord = "wife";
-    pastorion::ShowAdvice("Leadership control");
+    pc::RunError(152);
   });
   const pc::TextScreen& screen = machine.text_screen();
   const int width = screen.columns() * pastorion::host::kTextCellWidth;

@@ -1,6 +1,6 @@
 // Writes a PNG of every screen of the program (the opening dialogue, the
 // questionnaire, each diagnosis summary, every advice page, the print
-// confirmation, and the text screen of a printer's run-time error) into the
+// confirmation, and a run-time error report on the text screen) into the
 // directory given on the command line, for golden pictures and for a person
 // to look at.
 #include <cstdio>
