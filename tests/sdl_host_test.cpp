@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "case_names.h"  // prints an adapter by its name, as every test must
+
 namespace pastorion::sdl {
 namespace {
 

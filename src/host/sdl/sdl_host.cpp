@@ -174,7 +174,6 @@ pc::PrinterStatus SdlHost::PrinterWrite(const std::string& bytes) { return print
 void SdlHost::PrinterIdle() { printer_.Idle(); }
 
 void SdlHost::RunEnded(bool run_time_error, const pc::TextScreen& screen) {
-  printer_.Idle();
   if (window_ != nullptr && run_time_error && !on_terminal_) HoldTextScreen(*window_, screen);
   window_.reset();
 }
