@@ -12,28 +12,24 @@ namespace pastorion::sdl {
 
 using pc::Frame;
 
-namespace {
-
-// Half the page each way: smaller, its text could not be read.
-constexpr int kMinimumWidth = Frame::kWidth / 2;
-constexpr int kMinimumHeight = Frame::kHeight / 2;
-
-}  // namespace
-
 int WholeScaleToFit(int width, int height) {
   return std::max(1, std::min(width / Frame::kWidth, height / Frame::kHeight));
+}
+
+WindowSize OpeningSize(int width, int height) {
+  // On a desktop smaller than the page the window fits it, and the page
+  // shrinks into the window.
+  const int scale = WholeScaleToFit(width, height);
+  return {std::min(Frame::kWidth * scale, std::max(width, kMinimumWindowSize.width)),
+          std::min(Frame::kHeight * scale, std::max(height, kMinimumWindowSize.height))};
 }
 
 std::unique_ptr<PageWindow> PageWindow::Open() {
   SDL_Rect desktop{0, 0, Frame::kWidth, Frame::kHeight};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const int scale = WholeScaleToFit(desktop.w, desktop.h);
-  // On a desktop smaller than the page the window fits it, and the page
-  // shrinks into the window.
-  const int width = std::min(Frame::kWidth * scale, std::max(desktop.w, kMinimumWidth));
-  const int height = std::min(Frame::kHeight * scale, std::max(desktop.h, kMinimumHeight));
+  const WindowSize size = OpeningSize(desktop.w, desktop.h);
   SDL_Window* window = SDL_CreateWindow("Pastorion", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        width, height, SDL_WINDOW_RESIZABLE);
+                                        size.width, size.height, SDL_WINDOW_RESIZABLE);
   if (window == nullptr) return nullptr;
   // No vsync: presenting must never hold up the program's own clock.
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
@@ -49,7 +45,7 @@ std::unique_ptr<PageWindow> PageWindow::Open() {
     return nullptr;
   }
   // After the renderer, which may make the window anew for OpenGL.
-  SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+  SDL_SetWindowMinimumSize(window, kMinimumWindowSize.width, kMinimumWindowSize.height);
   SetWindowIcon(window);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   // The renderer letterboxes the page and maps mouse events back to it.

@@ -21,6 +21,17 @@ namespace pastorion::sdl {
 // even the page itself does not fit.
 int WholeScaleToFit(int width, int height);
 
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+// The window's size on a desktop whose usable area is width x height: the
+// page at its whole scale, cut to the usable area, and never below the
+// window's minimum size.
+WindowSize OpeningSize(int width, int height);
+// Half the page each way: smaller, its text could not be read.
+inline constexpr WindowSize kMinimumWindowSize{pc::Frame::kWidth / 2, pc::Frame::kHeight / 2};
+
 class PageWindow {
  public:
   // Nothing when no window could be made.
