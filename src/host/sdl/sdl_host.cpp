@@ -1,6 +1,7 @@
 #include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include "host/sdl/event_pump.h"
 #include "host/sdl/page_window.h"
 #include "host/sdl/speaker_audio.h"
+#include "host/sdl/text_screen_hold.h"
 #include "host/sdl/video_probe.h"
 
 namespace pastorion::sdl {
@@ -44,11 +46,15 @@ bool SameLook(const pc::Frame& a, const pc::Frame& b) {
 }  // namespace
 
 SdlHost::SdlHost()
-    : printer_([this] { return AnswerWhilePrinting(); }),
+    : on_terminal_(isatty(STDOUT_FILENO) == 1),
+      printer_([this] { return AnswerWhilePrinting(); }),
       terminal_(host::TerminalMirror::ForStandardOutput()) {
   // The terminal session restores the terminal on signals; SDL turning them
   // into quit events would make Ctrl+C in the terminal close the window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A questionnaire waits for a person who reads and thinks: the screen
+  // saver and the screen lock go on as the user has them set.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
 SdlHost::~SdlHost() {
@@ -152,8 +158,9 @@ void SdlHost::GraphicsMode(bool on) {
   next_frame_at_ = 0;
   frames_due_until_ = 0;
   if (!on) {
-    // Text screens are seen in the terminal.
-    window_.reset();
+    // Text screens are seen in the terminal. Without one the window stays
+    // until the run's end tells whether there is a report to show in it.
+    if (on_terminal_) window_.reset();
     return;
   }
   if (!video_ || window_ != nullptr) return;
@@ -185,6 +192,11 @@ pc::PrinterStatus SdlHost::PrinterIdle() { return printer_.Finish(); }
 bool SdlHost::AnswerWhilePrinting() {
   if (window_ != nullptr && PumpWindowEvents(*window_).close_requested) close_pending_ = true;
   return !close_pending_;
+}
+
+void SdlHost::RunEnded(bool run_time_error, const pc::TextScreen& screen) {
+  if (window_ != nullptr && run_time_error && !on_terminal_) HoldTextScreen(*window_, screen);
+  window_.reset();
 }
 
 }  // namespace pastorion::sdl

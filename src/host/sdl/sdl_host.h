@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "host/sdl/cups_printer.h"
 #include "host/common/program_clock.h"
 #include "host/common/terminal_mirror.h"
+#include "host/sdl/cups_printer.h"
 #include "pc/frame.h"
 #include "pc/host.h"
 
@@ -38,6 +38,7 @@ class SdlHost final : public pc::Host {
   void Speaker(pc::ProgramTime at, double freq_hz) override;
   pc::PrinterStatus PrinterWrite(const std::string& bytes) override;
   pc::PrinterStatus PrinterIdle() override;
+  void RunEnded(bool run_time_error, const pc::TextScreen& screen) override;
 
  private:
   void ShowFrame(const pc::Frame& frame);
@@ -48,6 +49,8 @@ class SdlHost final : public pc::Host {
 
   host::ProgramClock clock_;
   bool video_ = false;
+  // Standard output is a terminal: the user sees the text screens there.
+  bool on_terminal_ = false;
   std::unique_ptr<PageWindow> window_;
   std::unique_ptr<SpeakerAudio> audio_;
   CupsPrinter printer_;
