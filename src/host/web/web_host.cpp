@@ -122,11 +122,16 @@ bool WebHost::Present(const pc::Frame& frame) {
 
 void WebHost::GraphicsMode(bool on) { graphics_on_ = on; }
 
-bool WebHost::Console(const pc::ConsoleOp&, const pc::TextScreen& screen) {
-  // The text screen is shown when the run ends on it, as the page left it.
-  text_screen_ = screen;
+bool WebHost::Console(const pc::ConsoleOp&, const pc::TextScreen&) {
+  // The text screen is shown when the run ends on it (RunEnded).
   return true;
 }
+
+void WebHost::UnshownReport(const std::string&) {
+  // The console never fails here, so every report is on the text screen.
+}
+
+void WebHost::RunEnded(bool, const pc::TextScreen& screen) { text_screen_ = screen; }
 
 void WebHost::Speaker(pc::ProgramTime at, double freq_hz) { speaker_.Change(at, freq_hz); }
 
@@ -136,13 +141,15 @@ pc::PrinterStatus WebHost::PrinterWrite(const std::string& bytes) {
   return pc::PrinterStatus::kOk;
 }
 
-void WebHost::PrinterIdle() {
-  if (print_job_.empty()) return;
+pc::PrinterStatus WebHost::PrinterIdle() {
+  // The print dialog cannot say whether the page was printed, or refused.
+  if (print_job_.empty()) return pc::PrinterStatus::kOk;
   std::string text;
   host::AppendCp437TextAsUtf8(print_job_, text);
   std::erase(text, '\r');
   print_job_.clear();
   PagePrint(text);
+  return pc::PrinterStatus::kOk;
 }
 
 void WebHost::AwaitRestart() {

@@ -37,9 +37,11 @@ class WebHost final : public pc::Host {
   bool Present(const pc::Frame& frame) override;
   void GraphicsMode(bool on) override;
   bool Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) override;
+  void UnshownReport(const std::string& report) override;
   void Speaker(pc::ProgramTime at, double freq_hz) override;
   pc::PrinterStatus PrinterWrite(const std::string& bytes) override;
-  void PrinterIdle() override;
+  pc::PrinterStatus PrinterIdle() override;
+  void RunEnded(bool run_time_error, const pc::TextScreen& screen) override;
 
  private:
   void Take(std::vector<pc::PointerEvent>& events);
@@ -54,7 +56,7 @@ class WebHost final : public pc::Host {
   pc::ProgramTime last_event_at_ = 0;
   double idle_wait_ms_ = 0;  // how long a quiet poll waits for an event
   bool graphics_on_ = false;
-  std::optional<pc::TextScreen> text_screen_;  // as the console last left it
+  std::optional<pc::TextScreen> text_screen_;  // as the run left it
   std::string print_job_;
   std::vector<std::uint32_t> pixels_;
 };
