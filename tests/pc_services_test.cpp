@@ -158,22 +158,9 @@ TEST_F(PcServicesTest, PrinterFailureStopsWithTheRunTimeErrorAfterTheExitSteps) 
   }
 }
 
-TEST(RunErrorAddressTest, NamesTheSourceLineTheSameWhereverTheTreeLies) {
-  auto report = [](pc::CodeLocation where) {
-    script::ScriptHost host;
-    pc::Machine machine(host);
-    const int code = machine.Run([where] { pc::RunError(160, where); });
-    EXPECT_EQ(code, 160);
-    return host.transcript();
-  };
-  const std::string here = report(pc::CodeLocation::Current("src/advice/advice_screen.cpp", 59));
-  EXPECT_EQ(here.substr(0, 21), "Runtime error 160 at ");
-  EXPECT_EQ(here.substr(25), ":003B.\n");
-  EXPECT_EQ(
-      report(pc::CodeLocation::Current("/home/someone/pastorion/src/advice/advice_screen.cpp", 59)),
-      here);
-  EXPECT_EQ(report(pc::CodeLocation::Current("C:\\src\\advice\\advice_screen.cpp", 59)), here);
-  EXPECT_NE(report(pc::CodeLocation::Current("src/advice/advice_page.cpp", 59)), here);
+TEST(RunErrorAddressTest, NamesTheSourceFileAsTheRepositoryHasIt) {
+  // So that an address is the same wherever the tree was checked out.
+  EXPECT_STREQ(pc::CodeLocation::Current().file_name(), "tests/pc_services_test.cpp");
 }
 
 TEST(RunErrorAddressTest, ALeftOutLocationIsTheCallersLine) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace pc {
 
@@ -19,14 +18,6 @@ class CodeLocation {
 
   constexpr const char* file_name() const { return file_; }
   constexpr std::uint_least32_t line() const { return line_; }
-
-  // The file's own name, without the folders: the same wherever the source
-  // tree lies and however the build spells its paths.
-  constexpr std::string_view base_name() const {
-    const std::string_view path(file_);
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-  }
 
  private:
   constexpr CodeLocation(const char* file, std::uint_least32_t line) : file_(file), line_(line) {}

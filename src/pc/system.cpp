@@ -17,11 +17,10 @@ void Halt(std::uint16_t exit_code) { throw RunEnd{exit_code, false, 0, 0}; }
 
 void RunError(std::uint16_t error_number, CodeLocation where) {
   // The location names the program's source line that failed: a small number
-  // for its file as the segment, the line as the offset. The file goes by its
-  // own name, so the address is the same in every build of the program.
+  // for its file as the segment, the line as the offset.
   std::uint16_t segment = 0;
-  for (const char c : where.base_name()) {
-    segment = static_cast<std::uint16_t>(segment * 31 + static_cast<unsigned char>(c));
+  for (const char* c = where.file_name(); *c != '\0'; ++c) {
+    segment = static_cast<std::uint16_t>(segment * 31 + static_cast<unsigned char>(*c));
   }
   throw RunEnd{error_number, true, segment, static_cast<std::uint16_t>(where.line())};
 }
