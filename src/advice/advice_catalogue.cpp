@@ -1,3 +1,12 @@
+// Index: the 25 pages in the order of the area table, area 1 first.
+//  1 Leadership control   8 Visitation          15 Youth               22 Administration
+//  2 Home life            9 Evangelical focus   16 Sunday School       23 Leadership example
+//  3 Church attendance   10 Outreach            17 Minister's salary   24 Persecution
+//  4 Burn-out            11 Fund-raising        18 General focus       25 Internal conflict
+//  5 Recruitment         12 Opposition          19 Spiritual focus
+//  6 The denomination    13 Congregationalism   20 Faultfinding
+//  7 Church finances     14 Small groups        21 Preaching
+
 #include "advice/advice_catalogue.h"
 
 namespace pastorion {
@@ -96,7 +105,7 @@ const std::array<AdvicePage, 25>& AdviceCatalogue() {
            {"to be  seen as  much as possible  for the  least effort,  for"},
            {"example by greeting people at the door, and delegate wherever"},
            {"you can.  Ask yourself honestly whether self, success or rep-"},
-           {"utation have come to count for too much.  If your burn-out is"},
+           {"utation has come to count for  too much.  If your burn-out is"},
            {"serious,  you will need a resolute change of habits,  and you"},
            {"should allow yourself many months to recover."},
        }}},
@@ -501,15 +510,15 @@ const std::array<AdvicePage, 25>& AdviceCatalogue() {
        .rows = {{
            {"ADMINISTRATION.  Good administration  matters more  than many"},
            {"ministers realise,  and it serves the ministry in three ways."},
-           {"First,  it leaves the  minister free to follow  {his} spiritual"},
-           {"calling.  It also keeps the  church running smoothly,  and it"},
-           {"shows a  good face to  members and outsiders  alike.  In your"},
-           {"church the administration is  either inefficient,  or it eats"},
-           {"up time that you owe to pastoral care."},
+           {"It leaves the minister free  to follow {his} spiritual calling."},
+           {"It also  keeps the church  running smoothly,  and it  shows a"},
+           {"good face to members and outsiders alike.  In your church the"},
+           {"administration either is inefficient or eats up time that you"},
+           {"owe to pastoral care."},
 
            {"The key is  a capable administrative secretary.  If  you have"},
            {"none,  appoint one,  at  least part-time,  even  before other"},
-           {"posts.  If the budget allows,  equip the church office first:"},
+           {"posts.  If the budget allows,  equip  the church office well:"},
            {"a good telephone,  a  copier and a computer  will repay their"},
            {"cost many times over.  The office is  the hub of the dealings"},
            {"of the church  with its members and  with outsiders:  through"},
@@ -554,14 +563,14 @@ const std::array<AdvicePage, 25>& AdviceCatalogue() {
 
            {"Do not  strike back  at your  enemy,  and do  not go  to law,"},
            {"however strong your case may  seem.  Such fights are a snare:"},
-           {"they  bring  doubtful  material gain  and  certain  spiritual"},
-           {"loss,  to  you and  to your  church.  Remember that  persecu-"},
-           {"tion can  reach only earthly possessions,  such  as buildings"},
-           {"and  money,  and never  the  church as  the  body of  Christ;"},
-           {"so  care for  the body  rather than  the property.  Stand  up"},
-           {"for the  truth without fear,  show  love to  your persecutors"},
-           {"and  pray for  them,  as Jesus  taught,  and leave  vengeance"},
-           {"to the Lord."},
+           {"they bring doubtful material gain and certain spiritual loss,"},
+           {"to you  and to  your church.  Remember  that persecution  can"},
+           {"reach only  what is earthly,  such as  property,  liberty and"},
+           {"reputation,  and never the church as  the body of Christ;  so"},
+           {"care for  the body rather  than for  what can be  taken away."},
+           {"Stand  up for  the  truth without  fear,  show  love to  your"},
+           {"persecutors and  pray for them,  as Jesus  taught,  and leave"},
+           {"vengeance to the Lord."},
        }}},
 
       {.area_name = "Internal conflict",
