@@ -14,11 +14,13 @@ namespace pastorion::sdl {
 namespace {
 
 // A waiting screen polls in a loop: once nothing has happened for a while,
-// each poll sleeps until the next event, or for a few milliseconds. Right
-// after an event the program is at work (a press is hit-tested, the pointer
-// read again and again) and its polls must not wait.
+// each poll sleeps until the next event, a page's turn, or a tenth of a
+// second: every wake-up costs the display server a trip, and at 50 a second
+// those alone were 0.4 % of a core. Right after an event the program is at
+// work (a press is hit-tested, the pointer read again and again) and its
+// polls must not wait.
 constexpr pc::ProgramTime kQuietBeforeWaiting = 50'000;
-constexpr int kIdleWait_ms = 20;
+constexpr int kIdleWait_ms = 100;
 // A busy program polls thousands of times a second; the display server is
 // asked for news at most this often.
 constexpr pc::ProgramTime kAskEvery = 1'000;
