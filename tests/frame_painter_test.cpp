@@ -108,17 +108,19 @@ INSTANTIATE_TEST_SUITE_P(
                      f.CountChange();
                    },
                    {{7, 8}, {300, 301}}},
-        ChangeCase{"PointerMoved", [](Frame& f) { f.pointer_y = 110; },
-                   {{100, 110 + kPointerHeight}}},
+        ChangeCase{
+            "PointerMoved", [](Frame& f) { f.pointer_y = 110; }, {{100, 110 + kPointerHeight}}},
         ChangeCase{"PointerMovedFar",
                    [](Frame& f) {
                      f.pointer_x = 400;
                      f.pointer_y = 300;
                    },
                    {{100, 100 + kPointerHeight}, {300, 300 + kPointerHeight}}},
-        ChangeCase{"PointerHidden", [](Frame& f) { f.pointer_visible = false; },
+        ChangeCase{"PointerHidden",
+                   [](Frame& f) { f.pointer_visible = false; },
                    {{100, 100 + kPointerHeight}}},
-        ChangeCase{"PointerAtTheBottom", [](Frame& f) { f.pointer_y = Frame::kHeight - 3; },
+        ChangeCase{"PointerAtTheBottom",
+                   [](Frame& f) { f.pointer_y = Frame::kHeight - 3; },
                    {{100, 100 + kPointerHeight}, {Frame::kHeight - 3, Frame::kHeight}}},
         ChangeCase{"ADacRegister",
                    [](Frame& f) {

@@ -7,8 +7,8 @@
 
 #include "host/common/frame_pacer.h"
 #include "host/common/program_clock.h"
-#include "host/sdl/cups_printer.h"
 #include "host/common/terminal_mirror.h"
+#include "host/sdl/cups_printer.h"
 #include "pc/host.h"
 
 namespace pastorion::sdl {
