@@ -46,9 +46,10 @@ class PacedHost : public pc::Host {
   }
   void GraphicsMode(bool) override {}
   bool Console(const pc::ConsoleOp&, const pc::TextScreen&) override { return true; }
+  void UnshownReport(const std::string&) override {}
   void Speaker(pc::ProgramTime, double) override {}
   pc::PrinterStatus PrinterWrite(const std::string&) override { return pc::PrinterStatus::kOk; }
-  void PrinterIdle() override {}
+  pc::PrinterStatus PrinterIdle() override { return pc::PrinterStatus::kOk; }
 
  private:
   pc::ProgramTime real_ = 0;

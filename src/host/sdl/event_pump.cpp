@@ -77,4 +77,16 @@ Pumped PumpEvents(PageWindow* window, std::vector<pc::PointerEvent>& events, int
   return pumped;
 }
 
+Pumped PumpWindowEvents(PageWindow& window) {
+  Pumped pumped;
+  std::vector<pc::PointerEvent> no_pointer_events;
+  SDL_PumpEvents();
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) == 1 ||
+         SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1) {
+    Take(event, &window, no_pointer_events, pumped);
+  }
+  return pumped;
+}
+
 }  // namespace pastorion::sdl

@@ -21,4 +21,9 @@ struct Pumped {
 Pumped PumpEvents(PageWindow* window, std::vector<pc::PointerEvent>& events, int wait_ms,
                   bool ask);
 
+// Takes only the window's events and the user's closing of it, while the
+// program is busy elsewhere (a print write waits): the window is redrawn,
+// and the pointer's events stay queued for the next poll.
+Pumped PumpWindowEvents(PageWindow& window);
+
 }  // namespace pastorion::sdl

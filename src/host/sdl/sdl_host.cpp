@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "host/common/current_directory.h"
 #include "host/sdl/event_pump.h"
@@ -27,21 +31,26 @@ constexpr pc::ProgramTime kAskEvery = 1'000;
 
 }  // namespace
 
-SdlHost::SdlHost() : terminal_(host::TerminalMirror::ForStandardOutput()) {
+SdlHost::SdlHost()
+    : printer_([this] { return AnswerWhilePrinting(); }),
+      terminal_(host::TerminalMirror::ForStandardOutput()) {
   // The terminal session restores the terminal on signals; SDL turning them
   // into quit events would make Ctrl+C in the terminal close the window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
 SdlHost::~SdlHost() {
-  printer_.Idle();
+  printer_.Finish();
   window_.reset();
   audio_.reset();
   SDL_Quit();
 }
 
 pc::MachineSetup SdlHost::Setup() {
-  video_ = StartVideo();
+  std::string why_not;
+  video_ = StartVideo(why_not);
+  // The monitor-error screen says only that the display will not do.
+  if (!video_) std::fprintf(stderr, "pastorion: %s\n", why_not.c_str());
   pc::MachineSetup setup;
   setup.adapter = video_ ? pc::Adapter::kVgaColour : pc::Adapter::kNone;
   clock_.Start();
@@ -94,7 +103,8 @@ pc::PollResult SdlHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
   if (audio_ != nullptr) audio_->CloseWhenSilent();
   // A program that has fallen behind real time (it blocked, or drew for a
   // while) is brought up to it, so that the two clocks stay together.
-  return {std::max(now, clock_.Elapsed()), pumped.close_requested};
+  return {std::max(now, clock_.Elapsed()),
+          pumped.close_requested || std::exchange(close_pending_, false)};
 }
 
 void SdlHost::WarpPointer(int x, int y) {
@@ -137,7 +147,14 @@ void SdlHost::GraphicsMode(bool on) {
 }
 
 bool SdlHost::Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) {
-  return terminal_.Apply(op, screen);
+  if (terminal_.Apply(op, screen)) return true;
+  console_error_ = errno;
+  return false;
+}
+
+void SdlHost::UnshownReport(const std::string& report) {
+  std::fprintf(stderr, "pastorion: standard output failed (%s): %s\n",
+               std::strerror(console_error_), report.c_str());
 }
 
 void SdlHost::Speaker(pc::ProgramTime at, double freq_hz) {
@@ -146,6 +163,11 @@ void SdlHost::Speaker(pc::ProgramTime at, double freq_hz) {
 
 pc::PrinterStatus SdlHost::PrinterWrite(const std::string& bytes) { return printer_.Write(bytes); }
 
-void SdlHost::PrinterIdle() { printer_.Idle(); }
+pc::PrinterStatus SdlHost::PrinterIdle() { return printer_.Finish(); }
+
+bool SdlHost::AnswerWhilePrinting() {
+  if (window_ != nullptr && PumpWindowEvents(*window_).close_requested) close_pending_ = true;
+  return !close_pending_;
+}
 
 }  // namespace pastorion::sdl

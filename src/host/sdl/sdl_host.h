@@ -33,11 +33,15 @@ class SdlHost final : public pc::Host {
   bool Present(const pc::Frame& frame) override;
   void GraphicsMode(bool on) override;
   bool Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) override;
+  void UnshownReport(const std::string& report) override;
   void Speaker(pc::ProgramTime at, double freq_hz) override;
   pc::PrinterStatus PrinterWrite(const std::string& bytes) override;
-  void PrinterIdle() override;
+  pc::PrinterStatus PrinterIdle() override;
 
  private:
+  // While a print write waits: the window answers; false once the user has
+  // closed it, which gives the wait up.
+  bool AnswerWhilePrinting();
   int WaitBudget_ms() const;
 
   host::ProgramClock clock_;
@@ -46,6 +50,8 @@ class SdlHost final : public pc::Host {
   std::unique_ptr<SpeakerAudio> audio_;
   CupsPrinter printer_;
   host::TerminalMirror terminal_;
+  int console_error_ = 0;       // errno of the console's last failed write
+  bool close_pending_ = false;  // the window was closed while a print write waited
   pc::ProgramTime last_event_at_ = 0;
   pc::ProgramTime last_asked_at_ = 0;  // when the display server was last asked for events
 
