@@ -13,9 +13,10 @@
 // - Calls that may block: WaitUntil (until real time reaches the program's
 //   clock), Poll (briefly, while nothing happens), Console (a slow terminal),
 //   PrinterWrite and PrinterIdle (a print system; bounded by the host, never
-//   for ever, and a desktop host keeps its window answering meanwhile).
-//   Each of them may also return at once (a scripted host has no
-//   real time to wait for): the machine never assumes that real time passed.
+//   for ever, and a desktop host keeps its window answering meanwhile),
+//   RunEnded (until the user has seen the last text screen). Each of them
+//   may also return at once (a scripted host has no real time to wait for):
+//   the machine never assumes that real time passed.
 // - Calls that return at once: Now, ReadFile, WarpPointer, Present,
 //   GraphicsMode, Speaker, UnshownReport.
 // - Present may decline a page (false). The machine keeps it dirty and offers
@@ -180,6 +181,12 @@ class Host {
   // of the print pass, and the machine stops the run with it as it does for a
   // failed write. kOk when no job was open.
   virtual PrinterStatus PrinterIdle() = 0;
+
+  // The run is over: its exit steps have run and, after a run-time error, its
+  // report is on the text screen. A host whose user cannot see the console
+  // (no terminal) may show that screen here until the user has read it; a
+  // host that shows the console all along has nothing to do.
+  virtual void RunEnded(bool /*run_time_error*/, const TextScreen& /*screen*/) {}
 };
 
 }  // namespace pc

@@ -74,6 +74,7 @@ int Machine::Run(const std::function<void()>& program) {
     if (!ConsoleWrite(report) || !ConsoleLineEnd()) host_.UnshownReport(report);
   }
   OfferFrame();
+  host_.RunEnded(end.run_time_error, text_screen_);
   return end.exit_code;
 }
 

@@ -6,7 +6,12 @@
 #include "host/sdl/pointer_input.h"
 
 namespace pastorion::sdl {
-namespace {
+
+bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
+  if (key.repeat != 0) return false;
+  return key.keysym.sym == SDLK_F11 ||
+         (key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT) != 0);
+}
 
 void TakeWindowEvent(const SDL_WindowEvent& event, PageWindow& window, Pumped& pumped) {
   switch (event.event) {
@@ -24,6 +29,8 @@ void TakeWindowEvent(const SDL_WindowEvent& event, PageWindow& window, Pumped& p
       break;
   }
 }
+
+namespace {
 
 void Take(const SDL_Event& event, PageWindow* window, std::vector<pc::PointerEvent>& events,
           Pumped& pumped) {
@@ -48,10 +55,7 @@ void Take(const SDL_Event& event, PageWindow* window, std::vector<pc::PointerEve
       }
       break;
     case SDL_KEYDOWN:
-      if (window != nullptr && event.key.keysym.sym == SDLK_RETURN &&
-          (event.key.keysym.mod & KMOD_ALT) != 0 && event.key.repeat == 0) {
-        window->ToggleFullscreen();
-      }
+      if (window != nullptr && IsFullscreenToggle(event.key)) window->ToggleFullscreen();
       break;
     default:
       break;

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "host/common/frame_painter.h"
+#include "host/common/text_screen_painter.h"
+#include "host/sdl/window_icon.h"
 
 namespace pastorion::sdl {
 
@@ -13,6 +15,14 @@ using pc::Frame;
 
 int WholeScaleToFit(int width, int height) {
   return std::max(1, std::min(width / Frame::kWidth, height / Frame::kHeight));
+}
+
+WindowSize OpeningSize(int width, int height) {
+  // On a desktop smaller than the page the window fits it, and the page
+  // shrinks into the window.
+  const int scale = WholeScaleToFit(width, height);
+  return {std::min(Frame::kWidth * scale, std::max(width, kMinimumWindowSize.width)),
+          std::min(Frame::kHeight * scale, std::max(height, kMinimumWindowSize.height))};
 }
 
 std::unique_ptr<PageWindow> PageWindow::Open() {
@@ -24,10 +34,9 @@ std::unique_ptr<PageWindow> PageWindow::Open() {
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Rect desktop{0, 0, Frame::kWidth, Frame::kHeight};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const int scale = WholeScaleToFit(desktop.w, desktop.h);
-  SDL_Window* window = SDL_CreateWindow("Pastorion", SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, Frame::kWidth * scale,
-                                        Frame::kHeight * scale, SDL_WINDOW_RESIZABLE);
+  const WindowSize size = OpeningSize(desktop.w, desktop.h);
+  SDL_Window* window = SDL_CreateWindow("Pastorion", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        size.width, size.height, SDL_WINDOW_RESIZABLE);
   if (window == nullptr) return nullptr;
   // No vsync: presenting must never hold up the program's own clock.
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
@@ -42,6 +51,9 @@ std::unique_ptr<PageWindow> PageWindow::Open() {
     SDL_DestroyWindow(window);
     return nullptr;
   }
+  // After the renderer, which may make the window anew for OpenGL.
+  SDL_SetWindowMinimumSize(window, kMinimumWindowSize.width, kMinimumWindowSize.height);
+  SetWindowIcon(window);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   // The renderer letterboxes the page and maps mouse events back to it.
   SDL_RenderSetLogicalSize(renderer, Frame::kWidth, Frame::kHeight);
@@ -113,6 +125,26 @@ bool PageWindow::SendRows(const std::vector<host::FramePainter::Rows>& changed) 
   // The rows copied are all that differs from what the display shows.
   return SDL_RenderFlush(renderer_) == 0 &&
          SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size())) == 0;
+}
+
+void PageWindow::ShowTextScreen(const pc::TextScreen& screen) {
+  void* pixels = nullptr;
+  int pitch_bytes = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch_bytes) == 0) {
+    const int pitch = pitch_bytes / static_cast<int>(sizeof(std::uint32_t));
+    auto* argb = static_cast<std::uint32_t*>(pixels);
+    std::fill_n(argb, pitch * Frame::kHeight, 0xFF000000u);
+    // The text mode's 400 lines in the middle of the page's 480, as a
+    // monitor shows them beside a 480-line mode: same width, a band of
+    // black above and below.
+    const int top = (Frame::kHeight - screen.rows() * host::kTextCellHeight) / 2;
+    const int left = (Frame::kWidth - screen.columns() * host::kTextCellWidth) / 2;
+    if (top >= 0 && left >= 0) host::PaintTextScreen(screen, argb + top * pitch + left, pitch);
+    SDL_UnlockTexture(texture_);
+  }
+  // The page's rows in the texture are gone.
+  painter_.Forget();
+  Redraw();
 }
 
 void PageWindow::Redraw() {

@@ -1,6 +1,7 @@
 #include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include "host/sdl/event_pump.h"
 #include "host/sdl/page_window.h"
 #include "host/sdl/speaker_audio.h"
+#include "host/sdl/text_screen_hold.h"
 #include "host/sdl/video_probe.h"
 
 namespace pastorion::sdl {
@@ -32,11 +34,15 @@ constexpr pc::ProgramTime kAskEvery = 1'000;
 }  // namespace
 
 SdlHost::SdlHost()
-    : printer_([this] { return AnswerWhilePrinting(); }),
+    : on_terminal_(isatty(STDOUT_FILENO) == 1),
+      printer_([this] { return AnswerWhilePrinting(); }),
       terminal_(host::TerminalMirror::ForStandardOutput()) {
   // The terminal session restores the terminal on signals; SDL turning them
   // into quit events would make Ctrl+C in the terminal close the window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A questionnaire waits for a person who reads and thinks: the screen
+  // saver and the screen lock go on as the user has them set.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
 SdlHost::~SdlHost() {
@@ -131,8 +137,9 @@ void SdlHost::GraphicsMode(bool on) {
   terminal_.GraphicsMode(on);
   pacer_.Start(frame_interval_);
   if (!on) {
-    // Text screens are seen in the terminal.
-    window_.reset();
+    // Text screens are seen in the terminal. Without one the window stays
+    // until the run's end tells whether there is a report to show in it.
+    if (on_terminal_) window_.reset();
     return;
   }
   if (!video_) return;
@@ -168,6 +175,11 @@ pc::PrinterStatus SdlHost::PrinterIdle() { return printer_.Finish(); }
 bool SdlHost::AnswerWhilePrinting() {
   if (window_ != nullptr && PumpWindowEvents(*window_).close_requested) close_pending_ = true;
   return !close_pending_;
+}
+
+void SdlHost::RunEnded(bool run_time_error, const pc::TextScreen& screen) {
+  if (window_ != nullptr && run_time_error && !on_terminal_) HoldTextScreen(*window_, screen);
+  window_.reset();
 }
 
 }  // namespace pastorion::sdl

@@ -37,6 +37,7 @@ class SdlHost final : public pc::Host {
   void Speaker(pc::ProgramTime at, double freq_hz) override;
   pc::PrinterStatus PrinterWrite(const std::string& bytes) override;
   pc::PrinterStatus PrinterIdle() override;
+  void RunEnded(bool run_time_error, const pc::TextScreen& screen) override;
 
  private:
   // While a print write waits: the window answers; false once the user has
@@ -46,6 +47,8 @@ class SdlHost final : public pc::Host {
 
   host::ProgramClock clock_;
   bool video_ = false;
+  // Standard output is a terminal: the user sees the text screens there.
+  bool on_terminal_ = false;
   std::unique_ptr<PageWindow> window_;
   std::unique_ptr<SpeakerAudio> audio_;
   CupsPrinter printer_;
