@@ -56,13 +56,14 @@ std::optional<std::vector<std::uint8_t>> WebHost::ReadFile(const std::string&, s
   return std::nullopt;
 }
 
-void WebHost::WaitUntil(pc::ProgramTime now) {
+bool WebHost::WaitUntil(pc::ProgramTime now) {
   idle_wait_ms_ = kFirstIdleWait_ms;
   // Pointer events end a wait early; they stay queued for the next poll.
   for (pc::ProgramTime ahead = now - clock_.Elapsed(); ahead > kRunAhead;
        ahead = now - clock_.Elapsed()) {
     PageWait(static_cast<double>(ahead) / 1000);
   }
+  return true;
 }
 
 void WebHost::Take(std::vector<pc::PointerEvent>& events) {
@@ -111,6 +112,9 @@ void WebHost::WarpPointer(int x, int y) {
 }
 
 bool WebHost::Present(const pc::Frame& frame) {
+  const pc::ProgramTime now = clock_.Elapsed();
+  if (pacer_.Offer(frame, now) == host::FramePacer::Verdict::kUnchanged) return true;
+  pacer_.Shown(frame, now);
   idle_wait_ms_ = kFirstIdleWait_ms;
   pixels_.resize(pc::Frame::kWidth * pc::Frame::kHeight);
   host::PaintFrame(frame, pixels_.data(), pc::Frame::kWidth);
@@ -120,7 +124,11 @@ bool WebHost::Present(const pc::Frame& frame) {
   return true;
 }
 
-void WebHost::GraphicsMode(bool on) { graphics_on_ = on; }
+void WebHost::GraphicsMode(bool on) {
+  graphics_on_ = on;
+  // Every page goes out as soon as it changes.
+  pacer_.Start(0);
+}
 
 bool WebHost::Console(const pc::ConsoleOp&, const pc::TextScreen&) {
   // The text screen is shown when the run ends on it (RunEnded).

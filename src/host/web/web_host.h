@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/common/frame_pacer.h"
 #include "host/common/program_clock.h"
 #include "host/web/web_speaker.h"
 #include "pc/host.h"
@@ -31,7 +32,7 @@ class WebHost final : public pc::Host {
   pc::CivilTime Now() override;
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
                                                     std::size_t max_bytes) override;
-  void WaitUntil(pc::ProgramTime now) override;
+  bool WaitUntil(pc::ProgramTime now) override;
   pc::PollResult Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) override;
   void WarpPointer(int x, int y) override;
   bool Present(const pc::Frame& frame) override;
@@ -58,6 +59,9 @@ class WebHost final : public pc::Host {
   bool graphics_on_ = false;
   std::optional<pc::TextScreen> text_screen_;  // as the run left it
   std::string print_job_;
+  // The canvas keeps what it was given; a page that looks the same is not
+  // painted again. The browser shows the canvas once a display frame.
+  host::FramePacer pacer_;
   std::vector<std::uint32_t> pixels_;
 };
 
