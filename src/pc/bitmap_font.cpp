@@ -15,6 +15,11 @@ void DrawBitmapText(Painter& painter, int left, int top, std::string_view text, 
                     int scale) {
   for (const char c : text) {
     const auto& glyph = BitmapGlyph(static_cast<std::uint8_t>(c));
+    if (scale == 1) {
+      painter.PaintBitmap8(left, top, glyph, colour);
+      left += kBitmapCellSize;
+      continue;
+    }
     for (int row = 0; row < kBitmapCellSize; ++row) {
       for (int column = 0; column < kBitmapCellSize; ++column) {
         if (!((glyph[row] >> (7 - column)) & 1)) continue;

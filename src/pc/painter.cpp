@@ -1,10 +1,86 @@
 #include "pc/painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace pc {
+namespace {
+
+// The word-at-a-time scans below read column x + i from byte i of a word.
+static_assert(std::endian::native == std::endian::little);
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = kEveryByte * 0x80;
+
+std::uint64_t Load8(const std::uint8_t* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+void Store8(std::uint8_t* bytes, std::uint64_t word) { std::memcpy(bytes, &word, sizeof word); }
+
+// The high bit of each byte of `word` that is zero, and no other bit (exact,
+// so it serves a scan in either direction).
+std::uint64_t ZeroBytes(std::uint64_t word) {
+  constexpr std::uint64_t kLowBits = ~kHighBits;
+  return ~(((word & kLowBits) + kLowBits) | word | kLowBits);
+}
+
+// For each byte value, the 8 pixels it covers: 0xFF under a set bit, most
+// significant bit first.
+constexpr auto kBitMasks = [] {
+  std::array<std::array<std::uint8_t, 8>, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    for (int i = 0; i < 8; ++i) masks[bits][i] = (bits >> (7 - i)) & 1 ? 0xFF : 0;
+  }
+  return masks;
+}();
+
+}  // namespace
+
+// One row as a flood fill sees it: a column is closed when it holds the
+// border colour or this fill has painted it already.
+struct Painter::FillRow {
+  const std::uint8_t* pixels;
+  const std::uint8_t* stamps;
+  std::uint8_t border, stamp;
+
+  bool Closed(int x) const { return pixels[x] == border || stamps[x] == stamp; }
+  // The high bit of each byte of columns x..x+7 that is closed.
+  std::uint64_t ClosedBytes(int x) const {
+    return ZeroBytes(Load8(pixels + x) ^ (kEveryByte * border)) |
+           ZeroBytes(Load8(stamps + x) ^ (kEveryByte * stamp));
+  }
+
+  // The first column from x on, up to `last`, that is closed (or open, when
+  // `closed` is false); last + 1 when there is none.
+  int FindRight(int x, int last, bool closed) const {
+    for (; x + 7 <= last; x += 8) {
+      const std::uint64_t found = closed ? ClosedBytes(x) : ClosedBytes(x) ^ kHighBits;
+      if (found != 0) return x + std::countr_zero(found) / 8;
+    }
+    for (; x <= last; ++x) {
+      if (Closed(x) == closed) return x;
+    }
+    return last + 1;
+  }
+  // The first closed column from x leftwards, down to `first`; first - 1
+  // when there is none.
+  int FindClosedLeft(int x, int first) const {
+    for (; x - 7 >= first; x -= 8) {
+      const std::uint64_t found = ClosedBytes(x - 7);
+      if (found != 0) return x - 7 + (63 - std::countl_zero(found)) / 8;
+    }
+    for (; x >= first; --x) {
+      if (Closed(x)) return x;
+    }
+    return first - 1;
+  }
+};
 
 FillPattern FillPattern::Solid(std::uint8_t colour) {
   FillPattern pattern;
@@ -41,6 +117,24 @@ void Painter::DrawLine(int x0, int y0, int x1, int y1, std::uint8_t colour) {
   }
 }
 
+void Painter::FillSpan(int y, int left, int right, const FillPattern& pattern) {
+  std::uint8_t* span = frame_.row(y) + left;
+  const int count = right - left + 1;
+  const std::uint8_t bits = pattern.rows[y & 7];
+  if (bits == 0x00 || bits == 0xFF) {
+    std::memset(span, bits ? pattern.colour : 0, static_cast<std::size_t>(count));
+    return;
+  }
+  // The row's eight colours twice over: any eight columns in a row are eight
+  // bytes of it, starting at the first column's place on the grid.
+  std::array<std::uint8_t, 16> cycle{};
+  for (int i = 0; i < 16; ++i) cycle[i] = (bits >> (7 - (i & 7))) & 1 ? pattern.colour : 0;
+  const std::uint8_t* phase = cycle.data() + (left & 7);
+  int done = 0;
+  for (; done + 8 <= count; done += 8) std::memcpy(span + done, phase, 8);
+  std::memcpy(span + done, phase, static_cast<std::size_t>(count - done));
+}
+
 void Painter::FillRect(int x1, int y1, int x2, int y2, const FillPattern& pattern) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
@@ -48,14 +142,26 @@ void Painter::FillRect(int x1, int y1, int x2, int y2, const FillPattern& patter
   y1 = std::max(y1, 0);
   x2 = std::min(x2, width_ - 1);
   y2 = std::min(y2, height_ - 1);
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) frame_.SetPixel(x, y, pattern.ColourAt(x, y));
+  if (x1 > x2 || y1 > y2) return;
+  for (int y = y1; y <= y2; ++y) FillSpan(y, x1, x2, pattern);
+}
+
+Painter::FillRow Painter::RowOf(int y, std::uint8_t border) const {
+  const std::size_t start = static_cast<std::size_t>(y) * Frame::kWidth;
+  return {frame_.row(y), stamps_.data() + start, border, stamp_};
+}
+
+void Painter::NextStamp() {
+  if (stamps_.empty()) stamps_.assign(static_cast<std::size_t>(Frame::kWidth) * Frame::kHeight, 0);
+  if (++stamp_ == 0) {
+    std::fill(stamps_.begin(), stamps_.end(), 0);
+    stamp_ = 1;
   }
 }
 
 void Painter::FloodFill(int x, int y, std::uint8_t border, const FillPattern& pattern) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || frame_.Pixel(x, y) == border) return;
-  reached_.assign(static_cast<std::size_t>(Frame::kWidth) * Frame::kHeight, 0);
+  NextStamp();
   seeds_.clear();
   seeds_.push_back({x, y});
   // Scanline fill: each seed grows into its whole run on its row; the runs
@@ -63,26 +169,42 @@ void Painter::FloodFill(int x, int y, std::uint8_t border, const FillPattern& pa
   while (!seeds_.empty()) {
     const Seed seed = seeds_.back();
     seeds_.pop_back();
-    if (!Fillable(seed.x, seed.y, border)) continue;
-    int left = seed.x;
-    while (left > 0 && Fillable(left - 1, seed.y, border)) --left;
-    int right = seed.x;
-    while (right + 1 < width_ && Fillable(right + 1, seed.y, border)) ++right;
-    for (int i = left; i <= right; ++i) {
-      reached_[seed.y * Frame::kWidth + i] = 1;
-      frame_.SetPixel(i, seed.y, pattern.ColourAt(i, seed.y));
-    }
-    if (seed.y > 0) PushRuns(left, right, seed.y - 1, border);
-    if (seed.y + 1 < height_) PushRuns(left, right, seed.y + 1, border);
+    const FillRow row = RowOf(seed.y, border);
+    if (row.Closed(seed.x)) continue;
+    const int left = row.FindClosedLeft(seed.x - 1, 0) + 1;
+    const int right = row.FindRight(seed.x + 1, width_ - 1, true) - 1;
+    FillSpan(seed.y, left, right, pattern);
+    std::memset(stamps_.data() + static_cast<std::size_t>(seed.y) * Frame::kWidth + left, stamp_,
+                static_cast<std::size_t>(right - left + 1));
+    if (seed.y > 0) PushRuns(RowOf(seed.y - 1, border), left, right, seed.y - 1);
+    if (seed.y + 1 < height_) PushRuns(RowOf(seed.y + 1, border), left, right, seed.y + 1);
   }
 }
 
-void Painter::PushRuns(int left, int right, int y, std::uint8_t border) {
-  bool in_run = false;
-  for (int x = left; x <= right; ++x) {
-    const bool fillable = Fillable(x, y, border);
-    if (fillable && !in_run) seeds_.push_back({x, y});
-    in_run = fillable;
+void Painter::PushRuns(const FillRow& row, int left, int right, int y) {
+  int x = row.FindRight(left, right, false);
+  while (x <= right) {
+    seeds_.push_back({x, y});
+    x = row.FindRight(row.FindRight(x, right, true), right, false);
+  }
+}
+
+void Painter::PaintBitmap8(int left, int top, std::span<const std::uint8_t> rows,
+                           std::uint8_t colour) {
+  const int height = static_cast<int>(rows.size());
+  if (left >= 0 && top >= 0 && left + 8 <= width_ && top + height <= height_) {
+    const std::uint64_t ink = kEveryByte * colour;
+    for (int r = 0; r < height; ++r) {
+      const std::uint64_t mask = Load8(kBitMasks[rows[r]].data());
+      std::uint8_t* pixels = frame_.row(top + r) + left;
+      Store8(pixels, (Load8(pixels) & ~mask) | (ink & mask));
+    }
+    return;
+  }
+  for (int r = 0; r < height; ++r) {
+    for (int column = 0; column < 8; ++column) {
+      if ((rows[r] >> (7 - column)) & 1) Plot(left + column, top + r, colour);
+    }
   }
 }
 

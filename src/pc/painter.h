@@ -1,9 +1,11 @@
-// The rasterisers of the graphics library: pixels, lines, filled rectangles
-// and flood fills, painted into a Frame and clipped to the mode's page.
+// The rasterisers of the graphics library: pixels, lines, filled rectangles,
+// flood fills and 8-pixel-wide bitmaps, painted into a Frame and clipped to
+// the mode's page.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "pc/frame.h"
@@ -17,9 +19,6 @@ struct FillPattern {
   std::uint8_t colour = 0;
 
   static FillPattern Solid(std::uint8_t colour);
-  std::uint8_t ColourAt(int x, int y) const {
-    return (rows[y & 7] >> (7 - (x & 7))) & 1 ? colour : 0;
-  }
 };
 
 class Painter {
@@ -47,23 +46,32 @@ class Painter {
   // nothing.
   void FloodFill(int x, int y, std::uint8_t border, const FillPattern& pattern);
 
+  // Paints an 8-pixel-wide bitmap from (left, top), one byte a row, most
+  // significant bit leftmost: set bits take `colour`, clear bits leave the
+  // page as it was.
+  void PaintBitmap8(int left, int top, std::span<const std::uint8_t> rows, std::uint8_t colour);
+
  private:
   struct Seed {
     int x, y;
   };
+  struct FillRow;
 
-  bool Fillable(int x, int y, std::uint8_t border) const {
-    return !reached_[y * Frame::kWidth + x] && frame_.Pixel(x, y) != border;
-  }
-  void PushRuns(int left, int right, int y, std::uint8_t border);
+  // Columns left..right of row y, all on the page.
+  void FillSpan(int y, int left, int right, const FillPattern& pattern);
+  FillRow RowOf(int y, std::uint8_t border) const;
+  void PushRuns(const FillRow& row, int left, int right, int y);
+  void NextStamp();
 
   Frame& frame_;
   int width_ = Frame::kWidth;
   int height_ = Frame::kHeight;
-  // Flood fill scratch, kept between calls: pixels already painted (a pattern
-  // may paint the border colour, so the page alone cannot tell), and the
-  // seeds still to visit.
-  std::vector<std::uint8_t> reached_;
+  // Flood fill scratch, kept between calls. A pattern may paint the border
+  // colour, so the page alone cannot tell which pixels a fill has painted:
+  // each fill stamps them with its own number, and the map is cleared only
+  // when the numbers wrap.
+  std::vector<std::uint8_t> stamps_;
+  std::uint8_t stamp_ = 0;
   std::vector<Seed> seeds_;
 };
 
