@@ -16,7 +16,7 @@ void DrawBitmapText(Painter& painter, int left, int top, std::string_view text, 
   for (const char c : text) {
     const auto& glyph = BitmapGlyph(static_cast<std::uint8_t>(c));
     if (scale == 1) {
-      painter.PaintBitmap8(left, top, glyph, colour);
+      painter.PaintBitmap8x8(left, top, glyph, colour);
       left += kBitmapCellSize;
       continue;
     }

@@ -21,8 +21,6 @@ std::uint64_t Load8(const std::uint8_t* bytes) {
   return word;
 }
 
-void Store8(std::uint8_t* bytes, std::uint64_t word) { std::memcpy(bytes, &word, sizeof word); }
-
 // The high bit of each byte of `word` that is zero, and no other bit (exact,
 // so it serves a scan in either direction).
 std::uint64_t ZeroBytes(std::uint64_t word) {
@@ -30,30 +28,21 @@ std::uint64_t ZeroBytes(std::uint64_t word) {
   return ~(((word & kLowBits) + kLowBits) | word | kLowBits);
 }
 
-// For each byte value, the 8 pixels it covers: 0xFF under a set bit, most
-// significant bit first.
-constexpr auto kBitMasks = [] {
-  std::array<std::array<std::uint8_t, 8>, 256> masks{};
-  for (int bits = 0; bits < 256; ++bits) {
-    for (int i = 0; i < 8; ++i) masks[bits][i] = (bits >> (7 - i)) & 1 ? 0xFF : 0;
-  }
-  return masks;
-}();
-
-}  // namespace
-
 // One row as a flood fill sees it: a column is closed when it holds the
-// border colour or this fill has painted it already.
-struct Painter::FillRow {
+// border colour or, for a fill that stamps what it paints, carries this
+// fill's stamp.
+template <bool kStamped>
+struct FillRow {
   const std::uint8_t* pixels;
   const std::uint8_t* stamps;
   std::uint8_t border, stamp;
 
-  bool Closed(int x) const { return pixels[x] == border || stamps[x] == stamp; }
+  bool Closed(int x) const { return pixels[x] == border || (kStamped && stamps[x] == stamp); }
   // The high bit of each byte of columns x..x+7 that is closed.
   std::uint64_t ClosedBytes(int x) const {
-    return ZeroBytes(Load8(pixels + x) ^ (kEveryByte * border)) |
-           ZeroBytes(Load8(stamps + x) ^ (kEveryByte * stamp));
+    std::uint64_t closed = ZeroBytes(Load8(pixels + x) ^ (kEveryByte * border));
+    if constexpr (kStamped) closed |= ZeroBytes(Load8(stamps + x) ^ (kEveryByte * stamp));
+    return closed;
   }
 
   // The first column from x on, up to `last`, that is closed (or open, when
@@ -82,12 +71,29 @@ struct Painter::FillRow {
   }
 };
 
+// Whether every pixel the pattern paints takes the colour `colour`.
+bool PaintsOnly(const FillPattern& pattern, std::uint8_t colour) {
+  return std::all_of(pattern.rows.begin(), pattern.rows.end(), [&](std::uint8_t bits) {
+    return (bits == 0x00 || pattern.colour == colour) && (bits == 0xFF || colour == 0);
+  });
+}
+
+}  // namespace
+
 FillPattern FillPattern::Solid(std::uint8_t colour) {
   FillPattern pattern;
   pattern.rows.fill(0xFF);
   pattern.colour = colour;
   return pattern;
 }
+
+constexpr std::array<std::array<std::uint8_t, 8>, 256> Painter::kBitMasks = [] {
+  std::array<std::array<std::uint8_t, 8>, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    for (int i = 0; i < 8; ++i) masks[bits][i] = (bits >> (7 - i)) & 1 ? 0xFF : 0;
+  }
+  return masks;
+}();
 
 Painter::Painter(Frame& frame) : frame_(frame) {}
 
@@ -146,11 +152,6 @@ void Painter::FillRect(int x1, int y1, int x2, int y2, const FillPattern& patter
   for (int y = y1; y <= y2; ++y) FillSpan(y, x1, x2, pattern);
 }
 
-Painter::FillRow Painter::RowOf(int y, std::uint8_t border) const {
-  const std::size_t start = static_cast<std::size_t>(y) * Frame::kWidth;
-  return {frame_.row(y), stamps_.data() + start, border, stamp_};
-}
-
 void Painter::NextStamp() {
   if (stamps_.empty()) stamps_.assign(static_cast<std::size_t>(Frame::kWidth) * Frame::kHeight, 0);
   if (++stamp_ == 0) {
@@ -161,7 +162,32 @@ void Painter::NextStamp() {
 
 void Painter::FloodFill(int x, int y, std::uint8_t border, const FillPattern& pattern) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || frame_.Pixel(x, y) == border) return;
-  NextStamp();
+  // A fill that paints only the border colour closes what it has painted by
+  // itself; any other needs its painted pixels stamped.
+  if (PaintsOnly(pattern, border)) {
+    FillRegion<false>(x, y, border, pattern);
+  } else {
+    NextStamp();
+    FillRegion<true>(x, y, border, pattern);
+  }
+}
+
+template <bool kStamped>
+void Painter::FillRegion(int x, int y, std::uint8_t border, const FillPattern& pattern) {
+  auto row_of = [&](int row_y) {
+    const std::uint8_t* stamps =
+        kStamped ? stamps_.data() + static_cast<std::size_t>(row_y) * Frame::kWidth : nullptr;
+    return FillRow<kStamped>{frame_.row(row_y), stamps, border, stamp_};
+  };
+  // Each run of open columns of row_y between left and right becomes a seed.
+  auto push_runs = [&](int row_y, int left, int right) {
+    const FillRow<kStamped> row = row_of(row_y);
+    int run = row.FindRight(left, right, false);
+    while (run <= right) {
+      seeds_.push_back({run, row_y});
+      run = row.FindRight(row.FindRight(run, right, true), right, false);
+    }
+  };
   seeds_.clear();
   seeds_.push_back({x, y});
   // Scanline fill: each seed grows into its whole run on its row; the runs
@@ -169,39 +195,23 @@ void Painter::FloodFill(int x, int y, std::uint8_t border, const FillPattern& pa
   while (!seeds_.empty()) {
     const Seed seed = seeds_.back();
     seeds_.pop_back();
-    const FillRow row = RowOf(seed.y, border);
+    const FillRow<kStamped> row = row_of(seed.y);
     if (row.Closed(seed.x)) continue;
     const int left = row.FindClosedLeft(seed.x - 1, 0) + 1;
     const int right = row.FindRight(seed.x + 1, width_ - 1, true) - 1;
     FillSpan(seed.y, left, right, pattern);
-    std::memset(stamps_.data() + static_cast<std::size_t>(seed.y) * Frame::kWidth + left, stamp_,
-                static_cast<std::size_t>(right - left + 1));
-    if (seed.y > 0) PushRuns(RowOf(seed.y - 1, border), left, right, seed.y - 1);
-    if (seed.y + 1 < height_) PushRuns(RowOf(seed.y + 1, border), left, right, seed.y + 1);
-  }
-}
-
-void Painter::PushRuns(const FillRow& row, int left, int right, int y) {
-  int x = row.FindRight(left, right, false);
-  while (x <= right) {
-    seeds_.push_back({x, y});
-    x = row.FindRight(row.FindRight(x, right, true), right, false);
-  }
-}
-
-void Painter::PaintBitmap8(int left, int top, std::span<const std::uint8_t> rows,
-                           std::uint8_t colour) {
-  const int height = static_cast<int>(rows.size());
-  if (left >= 0 && top >= 0 && left + 8 <= width_ && top + height <= height_) {
-    const std::uint64_t ink = kEveryByte * colour;
-    for (int r = 0; r < height; ++r) {
-      const std::uint64_t mask = Load8(kBitMasks[rows[r]].data());
-      std::uint8_t* pixels = frame_.row(top + r) + left;
-      Store8(pixels, (Load8(pixels) & ~mask) | (ink & mask));
+    if constexpr (kStamped) {
+      std::memset(stamps_.data() + static_cast<std::size_t>(seed.y) * Frame::kWidth + left, stamp_,
+                  static_cast<std::size_t>(right - left + 1));
     }
-    return;
+    if (seed.y > 0) push_runs(seed.y - 1, left, right);
+    if (seed.y + 1 < height_) push_runs(seed.y + 1, left, right);
   }
-  for (int r = 0; r < height; ++r) {
+}
+
+void Painter::PaintBitmap8x8Clipped(int left, int top, const std::array<std::uint8_t, 8>& rows,
+                                    std::uint8_t colour) {
+  for (int r = 0; r < 8; ++r) {
     for (int column = 0; column < 8; ++column) {
       if ((rows[r] >> (7 - column)) & 1) Plot(left + column, top + r, colour);
     }

@@ -1,11 +1,11 @@
 // The rasterisers of the graphics library: pixels, lines, filled rectangles,
-// flood fills and 8-pixel-wide bitmaps, painted into a Frame and clipped to
+// flood fills and 8 x 8 bitmaps, painted into a Frame and clipped to
 // the mode's page.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <span>
+#include <cstring>
 #include <vector>
 
 #include "pc/frame.h"
@@ -46,30 +46,53 @@ class Painter {
   // nothing.
   void FloodFill(int x, int y, std::uint8_t border, const FillPattern& pattern);
 
-  // Paints an 8-pixel-wide bitmap from (left, top), one byte a row, most
+  // Paints an 8 x 8 bitmap from (left, top), one byte a row, most
   // significant bit leftmost: set bits take `colour`, clear bits leave the
   // page as it was.
-  void PaintBitmap8(int left, int top, std::span<const std::uint8_t> rows, std::uint8_t colour);
+  void PaintBitmap8x8(int left, int top, const std::array<std::uint8_t, 8>& rows,
+                      std::uint8_t colour) {
+    if (left < 0 || top < 0 || left + 8 > width_ || top + 8 > height_) {
+      PaintBitmap8x8Clipped(left, top, rows, colour);
+      return;
+    }
+    // Wholly on the page: each row is one masked 8-byte store.
+    const std::uint64_t ink = 0x0101010101010101 * colour;
+    std::uint8_t* pixels = frame_.row(top) + left;
+    for (const std::uint8_t bits : rows) {
+      std::uint64_t mask, page;
+      std::memcpy(&mask, kBitMasks[bits].data(), sizeof mask);
+      std::memcpy(&page, pixels, sizeof page);
+      page = (page & ~mask) | (ink & mask);
+      std::memcpy(pixels, &page, sizeof page);
+      pixels += Frame::kWidth;
+    }
+  }
 
  private:
   struct Seed {
     int x, y;
   };
-  struct FillRow;
+
+  // For each byte value, the 8 pixels it covers: 0xFF under a set bit, most
+  // significant bit first.
+  static const std::array<std::array<std::uint8_t, 8>, 256> kBitMasks;
 
   // Columns left..right of row y, all on the page.
   void FillSpan(int y, int left, int right, const FillPattern& pattern);
-  FillRow RowOf(int y, std::uint8_t border) const;
-  void PushRuns(const FillRow& row, int left, int right, int y);
+  void PaintBitmap8x8Clipped(int left, int top, const std::array<std::uint8_t, 8>& rows,
+                             std::uint8_t colour);
+  // Stamped or not, as FloodFill decides.
+  template <bool kStamped>
+  void FillRegion(int x, int y, std::uint8_t border, const FillPattern& pattern);
   void NextStamp();
 
   Frame& frame_;
   int width_ = Frame::kWidth;
   int height_ = Frame::kHeight;
-  // Flood fill scratch, kept between calls. A pattern may paint the border
-  // colour, so the page alone cannot tell which pixels a fill has painted:
-  // each fill stamps them with its own number, and the map is cleared only
-  // when the numbers wrap.
+  // Flood fill scratch, kept between calls. A pattern that paints other
+  // colours than the border's leaves painted pixels that look open, so such
+  // a fill stamps what it paints with its own number; the map is cleared
+  // only when the numbers wrap.
   std::vector<std::uint8_t> stamps_;
   std::uint8_t stamp_ = 0;
   std::vector<Seed> seeds_;
