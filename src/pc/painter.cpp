@@ -71,6 +71,30 @@ struct FillRow {
   }
 };
 
+// Calls plot(x, y) for each point of the line from (x0, y0) to (x1, y1),
+// both ends included.
+template <typename PlotFunction>
+void Bresenham(int x0, int y0, int x1, int y1, PlotFunction plot) {
+  const int dx = std::abs(x1 - x0);
+  const int dy = -std::abs(y1 - y0);
+  const int step_x = x0 < x1 ? 1 : -1;
+  const int step_y = y0 < y1 ? 1 : -1;
+  int error = dx + dy;
+  while (true) {
+    plot(x0, y0);
+    if (x0 == x1 && y0 == y1) return;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x0 += step_x;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y0 += step_y;
+    }
+  }
+}
+
 // Whether every pixel the pattern paints takes the colour `colour`.
 bool PaintsOnly(const FillPattern& pattern, std::uint8_t colour) {
   return std::all_of(pattern.rows.begin(), pattern.rows.end(), [&](std::uint8_t bits) {
@@ -103,23 +127,19 @@ void Painter::SetPage(int width, int height) {
 }
 
 void Painter::DrawLine(int x0, int y0, int x1, int y1, std::uint8_t colour) {
-  const int dx = std::abs(x1 - x0);
-  const int dy = -std::abs(y1 - y0);
-  const int step_x = x0 < x1 ? 1 : -1;
-  const int step_y = y0 < y1 ? 1 : -1;
-  int error = dx + dy;
-  while (true) {
-    Plot(x0, y0, colour);
-    if (x0 == x1 && y0 == y1) return;
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x0 += step_x;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y0 += step_y;
-    }
+  if (y0 == y1) {
+    if (y0 < 0 || y0 >= height_) return;
+    const int left = std::max(std::min(x0, x1), 0);
+    const int right = std::min(std::max(x0, x1), width_ - 1);
+    if (left <= right) std::memset(frame_.row(y0) + left, colour, right - left + 1);
+    return;
+  }
+  // The page is a rectangle: a line whose ends are on it lies on it whole.
+  if (OnPage(x0, y0) && OnPage(x1, y1)) {
+    std::uint8_t* const pixels = frame_.row(0);
+    Bresenham(x0, y0, x1, y1, [&](int x, int y) { pixels[y * Frame::kWidth + x] = colour; });
+  } else {
+    Bresenham(x0, y0, x1, y1, [&](int x, int y) { Plot(x, y, colour); });
   }
 }
 

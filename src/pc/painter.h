@@ -31,8 +31,9 @@ class Painter {
   int width() const { return width_; }
   int height() const { return height_; }
 
+  bool OnPage(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   void Plot(int x, int y, std::uint8_t colour) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) frame_.SetPixel(x, y, colour);
+    if (OnPage(x, y)) frame_.SetPixel(x, y, colour);
   }
 
   // Bresenham from (x0, y0) to (x1, y1), both end points included.
