@@ -234,7 +234,7 @@ TEST(OpeningDialogueTest, RepliesComeAfterAPauseAndTheOtherScreensAtOnce) {
     EXPECT_TRUE(run.returned);
     std::vector<pc::ProgramTime> chirps;
     int cycles = 0;
-    for (const pc::SpeakerChange& change : run.machine.speaker_timeline()) {
+    for (const pc::SpeakerChange& change : run.host.speaker_timeline()) {
       if (change.freq_hz == pastorion_test::SpeakerHz(1000) && cycles++ % 100 == 0) {
         chirps.push_back(change.at);
       }
