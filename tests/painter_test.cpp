@@ -78,6 +78,8 @@ TEST(PainterTest, BarMatchesThePatternPixelByPixel) {
       {"over the right and bottom edges", {627, 470, 700, 900}, {kLopsided, 6}},
       {"wholly off the page", {640, 10, 700, 20}, FillPattern::Solid(2)},
       {"empty pattern", {30, 30, 90, 50}, FillPattern{}},
+      {"whole rows, empty pattern", {-5, 17, 700, 40}, FillPattern{}},
+      {"whole rows of a short page", {0, 300, 639, 479}, FillPattern::Solid(8), 640, 350},
       {"clipped to a short page", {100, 340, 221, 360}, {kLopsided, 10}, 640, 350},
       {"clipped to a narrow page", {290, 0, 311, 9}, {kThickSlash, 13}, 301, 480},
   };

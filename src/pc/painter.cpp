@@ -169,6 +169,12 @@ void Painter::FillRect(int x1, int y1, int x2, int y2, const FillPattern& patter
   x2 = std::min(x2, width_ - 1);
   y2 = std::min(y2, height_ - 1);
   if (x1 > x2 || y1 > y2) return;
+  // Whole rows lie end to end in the frame: of one colour, they are one store.
+  const std::uint8_t ink = pattern.rows[0] == 0 ? 0 : pattern.colour;
+  if (x1 == 0 && x2 == Frame::kWidth - 1 && PaintsOnly(pattern, ink)) {
+    std::memset(frame_.row(y1), ink, static_cast<std::size_t>(y2 - y1 + 1) * Frame::kWidth);
+    return;
+  }
   for (int y = y1; y <= y2; ++y) FillSpan(y, x1, x2, pattern);
 }
 
