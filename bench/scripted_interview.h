@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/script/script_host.h"
+#include "ui/push_button.h"
 
 namespace bench {
 
@@ -39,7 +40,8 @@ inline void ScriptInterview(script::ScriptedHand& hand) {
       ClickButton(hand, "Continue", 340, 397);
     }
   }
-  ClickButton(hand, "Quit", 530, 397);
+  ClickButton(hand, pastorion::kQuitButton.caption, pastorion::kQuitButton.x,
+              pastorion::kQuitButton.y);
 }
 
 }  // namespace bench

@@ -260,7 +260,7 @@ TEST(OpeningDialogueTest, BothButtonsSkipEachChoice) {
        [](const DialogueRun& run) {
          EXPECT_EQ(Interview.Mood, 1) << "the starting mood stays";
          // The reply is written over the mood buttons, which stay.
-         EXPECT_EQ(ReadRow(run.page(), 12, 77, 9), "Hmm... it");
+         EXPECT_EQ(ReadRow(run.page(), 12, pastorion::kLeftColumnX, 9), "Hmm... it");
          EXPECT_EQ(run.Pixel(158, 250), 12) << "the mood buttons are not cleared";
          EXPECT_EQ(run.Pixel(240, 311), 8) << "after the miss the next buttons come out pressed";
        }},

@@ -200,7 +200,7 @@ TEST_F(PushButtonTest, BuzzFallsFrom600To220HzInTwentyStepsOf4Ms) {
 }
 
 // The waits below run over "Fine!" (154..221 by 233..263) and "Quit".
-constexpr std::array<Button, 2> kButtons{{{"Fine!", 170, 245}, {"Quit", 530, 397}}};
+constexpr std::array<Button, 2> kButtons{{{"Fine!", 170, 245}, pastorion::kQuitButton}};
 
 class WaitForChoiceTest : public PushButtonTest {
  protected:

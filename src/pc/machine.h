@@ -74,7 +74,6 @@ class Machine {
   ExitStep& exit_proc() { return exit_proc_; }
 
   // The clock.
-  void Advance(ProgramTime delta_us) { now_ += delta_us; }
   void Pause(ProgramTime delta_us);  // advances, shows the page, lets real time catch up
 
   // The page changed; it is offered to the host at the next poll or pause.
