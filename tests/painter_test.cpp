@@ -273,6 +273,37 @@ TEST(PainterTest, BitmapsPaintTheirSetBitsOnlyAndOnlyOnThePage) {
   }
 }
 
+// Text draws its glyphs as one row of bitmaps, stored without a check each
+// when the whole row is on the page.
+TEST(PainterTest, ARowOfBitmapsIsTheBitmapsOneAfterAnother) {
+  std::array<std::array<std::uint8_t, 8>, 5> bitmaps{};
+  for (int i = 0; i < 5; ++i) {
+    for (int r = 0; r < 8; ++r) bitmaps[i][r] = static_cast<std::uint8_t>(0x9D * (8 * i + r + 1));
+  }
+  const GlyphCase cases[] = {
+      {"inside, odd column", 77, 129},
+      {"ending on the last column", 600, 20},
+      {"three columns over the right edge", 603, 20},
+      {"over the left edge", -11, 20},
+      {"over the bottom edge", 300, 475},
+      {"over the bottom of a short page", 300, 345, 350},
+  };
+  for (const GlyphCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Frame row, one_by_one;
+    Scatter(row, 9);
+    Scatter(one_by_one, 9);
+    pc::Painter row_painter(row), single_painter(one_by_one);
+    row_painter.SetPage(Frame::kWidth, c.page_height);
+    single_painter.SetPage(Frame::kWidth, c.page_height);
+    row_painter.PaintBitmapRow8x8(
+        c.left, c.top, 5, [&](int i) -> const auto& { return bitmaps[i]; }, 10);
+    for (int i = 0; i < 5; ++i)
+      single_painter.PaintBitmap8x8(c.left + 8 * i, c.top, bitmaps[i], 10);
+    EXPECT_EQ(Differences(row, one_by_one.pixels()), "");
+  }
+}
+
 struct LineCase {
   int x0, y0, x1, y1;
 };

@@ -56,17 +56,19 @@ class Painter {
       PaintBitmap8x8Clipped(left, top, rows, colour);
       return;
     }
-    // Wholly on the page: each row is one masked 8-byte store.
-    const std::uint64_t ink = 0x0101010101010101 * colour;
-    std::uint8_t* pixels = frame_.row(top) + left;
-    for (const std::uint8_t bits : rows) {
-      std::uint64_t mask, page;
-      std::memcpy(&mask, kBitMasks[bits].data(), sizeof mask);
-      std::memcpy(&page, pixels, sizeof page);
-      page = (page & ~mask) | (ink & mask);
-      std::memcpy(pixels, &page, sizeof page);
-      pixels += Frame::kWidth;
+    StoreBitmap8x8(frame_.row(top) + left, rows, colour);
+  }
+
+  // Paints `count` 8 x 8 bitmaps side by side from (left, top), the i-th of
+  // them bitmap_at(i), as PaintBitmap8x8 would one after another.
+  template <typename BitmapAt>
+  void PaintBitmapRow8x8(int left, int top, int count, BitmapAt bitmap_at, std::uint8_t colour) {
+    if (left < 0 || top < 0 || left + 8 * count > width_ || top + 8 > height_) {
+      for (int i = 0; i < count; ++i) PaintBitmap8x8(left + 8 * i, top, bitmap_at(i), colour);
+      return;
     }
+    std::uint8_t* pixels = frame_.row(top) + left;
+    for (int i = 0; i < count; ++i, pixels += 8) StoreBitmap8x8(pixels, bitmap_at(i), colour);
   }
 
  private:
@@ -77,6 +79,20 @@ class Painter {
   // For each byte value, the 8 pixels it covers: 0xFF under a set bit, most
   // significant bit first.
   static const std::array<std::array<std::uint8_t, 8>, 256> kBitMasks;
+
+  // Each row of the bitmap one masked 8-byte store, from `pixels` down.
+  static void StoreBitmap8x8(std::uint8_t* pixels, const std::array<std::uint8_t, 8>& rows,
+                             std::uint8_t colour) {
+    const std::uint64_t ink = 0x0101010101010101 * colour;
+    for (const std::uint8_t bits : rows) {
+      std::uint64_t mask, page;
+      std::memcpy(&mask, kBitMasks[bits].data(), sizeof mask);
+      std::memcpy(&page, pixels, sizeof page);
+      page = (page & ~mask) | (ink & mask);
+      std::memcpy(pixels, &page, sizeof page);
+      pixels += Frame::kWidth;
+    }
+  }
 
   // Columns left..right of row y, all on the page.
   void FillSpan(int y, int left, int right, const FillPattern& pattern);
