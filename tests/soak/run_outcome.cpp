@@ -63,6 +63,7 @@ RunOutcome RunOnce(const RunPlan& plan) {
     outcome.unended = exhausted.what();
   }
   outcome.transcript = host.transcript();
+  outcome.polls = host.polls();
   outcome.exit_steps_left = machine.exit_proc() != nullptr;
   for (const std::uint8_t colour : machine.frame().pixels()) {
     if (colour >= pc::Frame::kPaletteRegisters) ++outcome.foreign_pixels;

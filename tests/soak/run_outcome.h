@@ -24,6 +24,7 @@ struct RunOutcome {
   std::optional<int> exit_code;
   std::string unended;
   std::string transcript;
+  std::int64_t polls = 0;
   bool exit_steps_left = false;
   int foreign_pixels = 0;  // page pixels outside colours 0..15
   bool speaker_on_at_end = false;

@@ -79,11 +79,11 @@ struct Profile {
 
 constexpr Profile kProfiles[] = {
     // steady
-    {{920, 25, 10, 10, 10, 10, 8, 20, 1, 1}, {100, 560, 50, 110, 110, 70, 0}},
+    {{935, 25, 10, 10, 10, 10, 8, 5, 1, 1}, {100, 560, 50, 110, 110, 70, 0}},
     // restless
-    {{450, 120, 80, 70, 60, 80, 60, 40, 25, 15}, {200, 300, 150, 100, 150, 100, 0}},
+    {{470, 120, 80, 70, 60, 80, 60, 20, 25, 15}, {200, 300, 150, 100, 150, 100, 0}},
     // answers everything, backs up a lot, hardly ever leaves
-    {{950, 10, 5, 5, 5, 10, 5, 9, 0, 1}, {100, 550, 200, 80, 50, 20, 0}},
+    {{957, 10, 5, 5, 5, 10, 5, 2, 0, 1}, {100, 550, 200, 80, 50, 20, 0}},
 };
 
 int Pick(ByteSource& bytes, std::span<const int> weights) {
@@ -102,20 +102,21 @@ int HoldMs(ByteSource& bytes) {
   const int r = bytes.Next();
   if (r < 40) return 0;
   if (r < 80) return 1 + bytes.Below(10);
-  if (r < 200) return 20 + bytes.Below(100);
-  if (r < 245) return 120 + bytes.Below(900);
+  if (r < 210) return 20 + bytes.Below(100);
+  if (r < 250) return 120 + bytes.Below(600);
   return 1000 + bytes.Below(4000);
 }
 
-// The pause before the next gesture. Most are shorter than a chirp (550 ms)
-// or a miss (280 ms), so the next press lands while the program sounds or
-// draws and is seen by the first poll after it.
+// The pause after a gesture, before the next. A pause is time the program
+// spends polling (a poll every 50 us of program time, the soak's largest
+// cost), so most are short and long ones rare; the program's own sounds and
+// pauses in between cost nothing.
 int PauseMs(ByteSource& bytes) {
   const int r = bytes.Next();
-  if (r < 80) return 0;
-  if (r < 180) return 1 + bytes.Below(30);
-  if (r < 245) return 30 + bytes.Below(600);
-  return 600 + bytes.Below(2000);
+  if (r < 110) return 0;
+  if (r < 200) return 1 + bytes.Below(20);
+  if (r < 253) return 20 + bytes.Below(300);
+  return 300 + bytes.Below(1000);
 }
 
 struct Point {
@@ -223,7 +224,7 @@ void DecodeGesture(ByteSource& bytes, const Profile& profile, PlanWriter& hand) 
       break;
     }
     case kIdle:
-      hand.Wait(PauseMs(bytes) + PauseMs(bytes));
+      hand.Wait(200 + bytes.Below(1500));
       break;
     case kQuitClick:
       hand.Click(AimAt(bytes, kQuitTargets[0]), kLeftButton, HoldMs(bytes));

@@ -48,6 +48,7 @@ struct WorkerSlot {
   std::atomic<std::int64_t> failed{0};
   std::atomic<std::int64_t> reached_diagnosis{0};
   std::atomic<std::int64_t> printed{0};
+  std::atomic<std::int64_t> polls{0};
   std::atomic<std::int64_t> exit_codes[std::size(soak::kDocumentedExitCodes) + 1]{};
 };
 
@@ -89,6 +90,7 @@ void RunOne(const Options& options, std::uint64_t seed, WorkerSlot& slot) {
   }
   if (outcome.current_statement == 101) ++slot.reached_diagnosis;
   if (!outcome.jobs.empty()) ++slot.printed;
+  slot.polls += outcome.polls;
   std::size_t code = 0;
   while (code < std::size(soak::kDocumentedExitCodes) &&
          (!outcome.exit_code || soak::kDocumentedExitCodes[code] != *outcome.exit_code)) {
@@ -106,8 +108,8 @@ void RunOne(const Options& options, std::uint64_t seed, WorkerSlot& slot) {
     ++slot.finished;
   }
   slot.run_started_ms = 0;
-  std::fflush(stdout);
-  _exit(0);
+  // exit, not _exit: the leak checker of a sanitized build runs at exit.
+  std::exit(0);
 }
 
 pid_t StartWorker(const Options& options, std::int64_t first, int stride, WorkerSlot& slot) {
@@ -204,20 +206,23 @@ int main(int argc, char** argv) {
   }
   const double seconds = static_cast<double>(NowMs() - started_ms) / 1000.0;
 
-  std::int64_t finished = 0, failed = lost, reached = 0, printed = 0;
+  std::int64_t finished = 0, failed = lost, reached = 0, printed = 0, polls = 0;
   std::int64_t codes[std::size(soak::kDocumentedExitCodes) + 1] = {};
   for (int k = 0; k < jobs; ++k) {
     finished += slots[k].finished;
     failed += slots[k].failed;
     reached += slots[k].reached_diagnosis;
     printed += slots[k].printed;
+    polls += slots[k].polls;
     for (std::size_t c = 0; c < std::size(codes); ++c) codes[c] += slots[k].exit_codes[c];
   }
   std::string summary = "soak: " + std::to_string(finished) + " runs in " +
                         std::to_string(seconds) + " s (" +
                         std::to_string(static_cast<double>(finished) / seconds) +
                         " runs/s); " + std::to_string(reached) + " reached the diagnosis, " +
-                        std::to_string(printed) + " printed; exit codes:";
+                        std::to_string(printed) + " printed; " +
+                        std::to_string(polls / std::max<std::int64_t>(finished, 1)) +
+                        " mouse polls a run; exit codes:";
   for (std::size_t c = 0; c < std::size(soak::kDocumentedExitCodes); ++c) {
     summary += " " + std::to_string(soak::kDocumentedExitCodes[c]) + " x" +
                std::to_string(codes[c]);
