@@ -1,10 +1,10 @@
 // Pastorion on a Linux desktop.
 #include "host/sdl/sdl_host.h"
-#include "host/sdl/terminal_session.h"
+#include "host/common/terminal_session.h"
 #include "interview/run_program.h"
 
 int main() {
-  const pastorion::sdl::TerminalSession terminal;
+  const pastorion::host::TerminalSession terminal;
   pastorion::sdl::SdlHost host;
   return pastorion::RunProgram(host);
 }

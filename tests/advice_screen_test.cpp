@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "advice/advice_catalogue.h"
-#include "interview/interview_values.h"
+#include "run_state/interview_values.h"
 #include "screen_run.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "advice/advice_catalogue.h"
-#include "interview/interview_values.h"
+#include "run_state/interview_values.h"
 #include "questionnaire/area_table.h"
 #include "questionnaire/diagnosis_screen.h"
 #include "questionnaire/summaries.h"

@@ -6,7 +6,7 @@
 
 #include "advice/advice_catalogue.h"
 #include "host/script/script_host.h"
-#include "interview/interview_values.h"
+#include "run_state/interview_values.h"
 #include "interview/run_program.h"
 #include "pc/machine.h"
 #include "questionnaire/answer_capture.h"

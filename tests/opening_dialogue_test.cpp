@@ -9,7 +9,7 @@
 
 #include "../tools/dialogue_screens.h"
 #include "host/script/png_image.h"
-#include "interview/interview_values.h"
+#include "run_state/interview_values.h"
 #include "program_fixture.h"
 #include "questionnaire/statement_bank.h"
 #include "ui/panel.h"

@@ -6,20 +6,20 @@
 #include <fstream>
 #include <vector>
 
-#include "host/sdl/band_limited_square.h"
-#include "host/sdl/program_clock.h"
+#include "host/common/band_limited_square.h"
+#include "host/common/program_clock.h"
 #include "host/sdl/speaker_audio.h"
-#include "host/sdl/speaker_stream.h"
-#include "sdl_sound_measure.h"
+#include "host/common/speaker_stream.h"
+#include "sound_measure.h"
 
 namespace pastorion::sdl {
 namespace {
 
-using testing::SoundSpan;
+using sound_measure::SoundSpan;
 
 constexpr int kRate = 48000;
 constexpr int kBlock = 240;
-constexpr double kHalfHeight = BandLimitedSquare::kAmplitude / 2;
+constexpr double kHalfHeight = host::BandLimitedSquare::kAmplitude / 2;
 
 // Renders a stream block by block, with real time `lead` samples ahead of
 // the stream's position, and keeps every sample by its position.
@@ -27,7 +27,7 @@ class Listener {
  public:
   explicit Listener(std::size_t length) : sound_(length) {}
 
-  void Block(double due, const std::vector<StampedChange>& arrived) {
+  void Block(double due, const std::vector<host::StampedChange>& arrived) {
     const auto at = static_cast<std::size_t>(stream_.position());
     stream_.Render(due, arrived, sound_.data() + at, kBlock);
   }
@@ -35,7 +35,7 @@ class Listener {
   std::int64_t position() const { return stream_.position(); }
 
  private:
-  SpeakerStream stream_{kRate};
+  host::SpeakerStream stream_{kRate};
   std::vector<float> sound_;
 };
 
@@ -67,7 +67,7 @@ TEST(SpeakerStream, PushesLateChangesOnTogetherAndLinesUpAgainInSilence) {
 
   const auto late = SoundSpan(Slice(listener.sound(), 0, 18 * kBlock), kHalfHeight);
   ASSERT_TRUE(late.has_value());
-  EXPECT_NEAR(late->start, 10 * kBlock + BandLimitedSquare::kHalfWidth, 0.25);
+  EXPECT_NEAR(late->start, 10 * kBlock + host::BandLimitedSquare::kHalfWidth, 0.25);
   EXPECT_NEAR(late->length(), 48, 0.25);
   const auto on_time = SoundSpan(Slice(listener.sound(), 18 * kBlock, 40 * kBlock), kHalfHeight);
   ASSERT_TRUE(on_time.has_value());
@@ -88,7 +88,7 @@ TEST_F(SpeakerDevice, RecordsTheChirpToTheSampleThroughSdlsDiskDriver) {
                                      ("pastorion-audio-" + std::to_string(getpid()) + ".raw");
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-  ProgramClock clock;
+  host::ProgramClock clock;
   clock.Start();
   int rate = 0;
   {
@@ -121,7 +121,7 @@ TEST_F(SpeakerDevice, RecordsTheChirpToTheSampleThroughSdlsDiskDriver) {
 
 TEST_F(SpeakerDevice, WithoutADeviceTheSpeakerIsSilentAndTheRunGoesOn) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  ProgramClock clock;
+  host::ProgramClock clock;
   clock.Start();
   SpeakerAudio audio(clock);
   EXPECT_FALSE(audio.available());

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "interview/interview_values.h"
+#include "run_state/interview_values.h"
 #include "questionnaire/answer_score.h"
 
 namespace pastorion {

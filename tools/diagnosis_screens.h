@@ -16,7 +16,7 @@
 #include "advice/advice_screen.h"
 #include "host/script/script_host.h"
 #include "hw/mouse_services.h"
-#include "interview/interview_values.h"
+#include "run_state/interview_values.h"
 #include "interview/opening_dialogue.h"
 #include "interview/run_program.h"
 #include "interview/start_up.h"

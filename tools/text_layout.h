@@ -24,7 +24,7 @@
 
 #include "advice/advice_catalogue.h"
 #include "advice/advice_page.h"
-#include "interview/interview_values.h"
+#include "run_state/interview_values.h"
 #include "interview/opening_dialogue.h"
 #include "questionnaire/statement_bank.h"
 #include "questionnaire/summaries.h"

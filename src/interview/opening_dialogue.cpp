@@ -5,8 +5,8 @@
 #include <string>
 
 #include "hw/mouse_services.h"
-#include "interview/interview_values.h"
-#include "interview/quit_program.h"
+#include "run_state/interview_values.h"
+#include "run_state/quit_program.h"
 #include "pc/crt.h"
 #include "pc/dos.h"
 #include "pc/graphics.h"

@@ -4,7 +4,7 @@
 #include "hw/adapter_probe.h"
 #include "hw/environment_probe.h"
 #include "hw/mouse_services.h"
-#include "interview/interview_values.h"
+#include "run_state/interview_values.h"
 #include "interview/start_up.h"
 #include "questionnaire/answer_capture.h"
 #include "questionnaire/area_table.h"

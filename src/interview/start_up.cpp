@@ -8,10 +8,9 @@
 #include "hw/linked_graphics.h"
 #include "hw/mouse_services.h"
 #include "interview/opening_dialogue.h"
-#include "interview/quit_program.h"
+#include "run_state/quit_program.h"
 #include "pc/crt.h"
 #include "pc/graphics.h"
-#include "pc/machine.h"
 #include "pc/system.h"
 #include "questionnaire/answer_capture.h"
 #include "questionnaire/area_table.h"
@@ -43,7 +42,7 @@ void StartGraphics() {
     pc::Halt(kGraphicsStartFailed);
   }
   // Closing the window leaves the way "Quit" does.
-  pc::Machine::Current().SetCloseHandler([] { QuitProgram(); });
+  pc::SetBreakHandler(QuitProgram);
 }
 
 }  // namespace

@@ -3,6 +3,26 @@
 // The machine (src/pc) owns every piece of PC state; a host only answers the
 // questions the machine asks and shows what the machine hands it. Hosts live
 // in src/host/*; nothing in src/pc knows which one it runs on.
+//
+// The contract, for every host:
+// - One thread. The machine calls the host from the program's thread, in
+//   program order, and the host never calls back into the machine. Program
+//   time handed to the host never goes backwards.
+// - Setup() starts a machine. A host may serve several machines one after
+//   another (tests do); at Setup() it forgets what it knew of the last one.
+// - Calls that may block: WaitUntil (until real time reaches the program's
+//   clock), Poll (briefly, while nothing happens), Console (a slow terminal),
+//   PrinterWrite and PrinterIdle (a print system; bounded by the host, never
+//   for ever). Each of them may also return at once (a scripted host has no
+//   real time to wait for): the machine never assumes that real time passed.
+// - Calls that return at once: Now, ReadFile, WarpPointer, Present,
+//   GraphicsMode, Speaker.
+// - Present may decline a page (false). The machine keeps it dirty and offers
+//   it again at its next poll or pause, so a host never needs to keep the page
+//   beyond the call; references handed to the host are valid for the call only.
+// - A host that cannot do something (move a real pointer, play a sound, print)
+//   says so through the results below, or quietly does without; it never
+//   throws into the machine.
 #pragma once
 
 #include <cstddef>

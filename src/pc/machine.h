@@ -105,7 +105,7 @@ class Machine {
   void PointerChanged();
 
   // Called by the host poll when the user closes the window.
-  void SetCloseHandler(std::function<void()> handler) { close_handler_ = std::move(handler); }
+  void SetCloseHandler(ExitStep handler) { close_handler_ = handler; }
 
  private:
   void OfferFrame();
@@ -128,7 +128,7 @@ class Machine {
   bool printer_open_ = false;
   bool printer_busy_ = false;  // written to since the last poll
   ExitStep exit_proc_ = nullptr;
-  std::function<void()> close_handler_;
+  ExitStep close_handler_ = nullptr;
   std::vector<PointerEvent> events_;  // scratch for PollHost
 };
 

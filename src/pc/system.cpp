@@ -28,6 +28,8 @@ void RunError(std::uint16_t error_number, std::source_location where) {
   throw RunEnd{error_number, true, segment, static_cast<std::uint16_t>(where.line())};
 }
 
+void SetBreakHandler(ExitStep handler) { Machine::Current().SetCloseHandler(handler); }
+
 void OpenPrinter() { Machine::Current().SetPrinterOpen(); }
 
 void PrinterWriteLn(std::string_view text, std::source_location where) {

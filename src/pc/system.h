@@ -23,6 +23,12 @@ ExitStep& ExitProc();
 [[noreturn]] void RunError(std::uint16_t error_number,
                            std::source_location where = std::source_location::current());
 
+// The break handler: what runs when the user asks the run to stop (the PC's
+// Ctrl-Break; here, closing the window). It runs inside the mouse status call
+// that hears of the request; none is set at power-on, and then the request is
+// ignored.
+void SetBreakHandler(ExitStep handler);
+
 // The printer device LPT1: opened for output in raw mode at start-up.
 void OpenPrinter();
 // Writes one line (ended by CR LF) to the printer, then its I/O check.

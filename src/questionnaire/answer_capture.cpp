@@ -3,7 +3,7 @@
 #include <array>
 
 #include "hw/mouse_services.h"
-#include "interview/quit_program.h"
+#include "run_state/quit_program.h"
 #include "pc/crt.h"
 #include "pc/graphics.h"
 #include "questionnaire/answer_score.h"

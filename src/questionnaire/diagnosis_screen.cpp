@@ -4,8 +4,8 @@
 
 #include "advice/advice_screen.h"
 #include "hw/mouse_services.h"
-#include "interview/interview_values.h"
-#include "interview/quit_program.h"
+#include "run_state/interview_values.h"
+#include "run_state/quit_program.h"
 #include "pc/system.h"
 #include "questionnaire/area_table.h"
 #include "questionnaire/summaries.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "interview/interview_values.h"
+#include "run_state/interview_values.h"
 
 namespace pastorion {
 

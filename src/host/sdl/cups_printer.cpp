@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/sdl/cp437.h"
+#include "host/common/cp437.h"
 
 namespace pastorion::sdl {
 namespace {
@@ -78,7 +78,7 @@ pc::PrinterStatus CupsPrinter::Write(const std::string& bytes) {
     if (opened != pc::PrinterStatus::kOk) return opened;
   }
   std::string text;
-  AppendCp437TextAsUtf8(bytes, text);
+  host::AppendCp437TextAsUtf8(bytes, text);
   if (cupsWriteRequestData(job_->http, text.data(), text.size()) != HTTP_STATUS_CONTINUE) {
     cupsCancelDestJob(job_->http, job_->dest, job_->id);
     job_.reset();

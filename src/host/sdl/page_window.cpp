@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "host/sdl/frame_painter.h"
+#include "host/common/frame_painter.h"
 
 namespace pastorion::sdl {
 
@@ -68,7 +68,7 @@ void PageWindow::Show(const Frame& frame) {
   void* pixels = nullptr;
   int pitch_bytes = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch_bytes) == 0) {
-    PaintFrame(frame, static_cast<std::uint32_t*>(pixels),
+    host::PaintFrame(frame, static_cast<std::uint32_t*>(pixels),
                pitch_bytes / static_cast<int>(sizeof(std::uint32_t)));
     SDL_UnlockTexture(texture_);
   }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "host/sdl/current_directory.h"
+#include "host/common/current_directory.h"
 #include "host/sdl/event_pump.h"
 #include "host/sdl/page_window.h"
 #include "host/sdl/speaker_audio.h"
@@ -39,7 +39,7 @@ bool SameLook(const pc::Frame& a, const pc::Frame& b) {
 
 }  // namespace
 
-SdlHost::SdlHost() : terminal_(TerminalMirror::ForStandardOutput()) {
+SdlHost::SdlHost() : terminal_(host::TerminalMirror::ForStandardOutput()) {
   // The terminal session restores the terminal on signals; SDL turning them
   // into quit events would make Ctrl+C in the terminal close the window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -62,11 +62,11 @@ pc::MachineSetup SdlHost::Setup() {
   return setup;
 }
 
-pc::CivilTime SdlHost::Now() { return LocalCivilTime(); }
+pc::CivilTime SdlHost::Now() { return host::LocalCivilTime(); }
 
 std::optional<std::vector<std::uint8_t>> SdlHost::ReadFile(const std::string& name,
                                                            std::size_t max_bytes) {
-  return ReadCurrentDirectoryFile(name, max_bytes);
+  return host::ReadCurrentDirectoryFile(name, max_bytes);
 }
 
 void SdlHost::WaitUntil(pc::ProgramTime now) {

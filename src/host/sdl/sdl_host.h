@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "host/sdl/cups_printer.h"
-#include "host/sdl/program_clock.h"
-#include "host/sdl/terminal_mirror.h"
+#include "host/common/program_clock.h"
+#include "host/common/terminal_mirror.h"
 #include "pc/frame.h"
 #include "pc/host.h"
 
@@ -42,12 +42,12 @@ class SdlHost final : public pc::Host {
   void ShowFrame(const pc::Frame& frame);
   int WaitBudget_ms() const;
 
-  ProgramClock clock_;
+  host::ProgramClock clock_;
   bool video_ = false;
   std::unique_ptr<PageWindow> window_;
   std::unique_ptr<SpeakerAudio> audio_;
   CupsPrinter printer_;
-  TerminalMirror terminal_;
+  host::TerminalMirror terminal_;
   pc::ProgramTime last_event_at_ = 0;
   pc::ProgramTime last_asked_at_ = 0;  // when the display server was last asked for events
 

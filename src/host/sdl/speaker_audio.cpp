@@ -17,7 +17,7 @@ constexpr std::int64_t kCloseAfterSilence_ns = 10'000'000'000;
 
 }  // namespace
 
-SpeakerAudio::SpeakerAudio(const ProgramClock& clock) : clock_(clock) {
+SpeakerAudio::SpeakerAudio(const host::ProgramClock& clock) : clock_(clock) {
   started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   available_ = started_ && Open();
 }
@@ -42,9 +42,9 @@ bool SpeakerAudio::Open() {
   buffer_samples_ = obtained.samples;
   // A block is rendered once every change for it (and for the half step
   // that rings ahead of it) can have arrived.
-  lag_samples_ = buffer_samples_ + BandLimitedSquare::kHalfWidth + kArrivalMargin_s * sample_rate_;
+  lag_samples_ = buffer_samples_ + host::BandLimitedSquare::kHalfWidth + kArrivalMargin_s * sample_rate_;
   stream_.emplace(sample_rate_);
-  last_heard_ns_ = ProgramClock::MonotonicNs();
+  last_heard_ns_ = host::ProgramClock::MonotonicNs();
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -63,7 +63,7 @@ void SpeakerAudio::CloseWhenSilent() {
     const std::lock_guard lock(mutex_);
     if (!arrived_.empty()) return;
   }
-  if (ProgramClock::MonotonicNs() - last_heard_ns_ > kCloseAfterSilence_ns) Close();
+  if (host::ProgramClock::MonotonicNs() - last_heard_ns_ > kCloseAfterSilence_ns) Close();
 }
 
 double SpeakerAudio::latency_ms() const {
@@ -93,7 +93,7 @@ void SpeakerAudio::Fill(float* out, int count) {
     const std::lock_guard lock(mutex_);
     taken_.swap(arrived_);
   }
-  const std::int64_t now_ns = ProgramClock::MonotonicNs();
+  const std::int64_t now_ns = host::ProgramClock::MonotonicNs();
   const double real_position = static_cast<double>(now_ns - clock_.RealNs(0)) * 1e-9 * sample_rate_;
   stream_->Render(real_position - lag_samples_, taken_, out, count);
   if (!stream_->silent()) last_heard_ns_ = now_ns;

@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "host/sdl/program_clock.h"
-#include "host/sdl/speaker_stream.h"
+#include "host/common/program_clock.h"
+#include "host/common/speaker_stream.h"
 #include "pc/host.h"
 
 namespace pastorion::sdl {
@@ -21,7 +21,7 @@ class SpeakerAudio {
  public:
   // Opens the default output device; without one the speaker stays silent
   // and the run goes on.
-  explicit SpeakerAudio(const ProgramClock& clock);
+  explicit SpeakerAudio(const host::ProgramClock& clock);
   ~SpeakerAudio();
   SpeakerAudio(const SpeakerAudio&) = delete;
   SpeakerAudio& operator=(const SpeakerAudio&) = delete;
@@ -43,19 +43,19 @@ class SpeakerAudio {
   static void Callback(void* self, std::uint8_t* stream, int length);
   void Fill(float* out, int count);
 
-  const ProgramClock& clock_;
+  const host::ProgramClock& clock_;
   bool started_ = false;  // SDL's audio is running
   bool available_ = false;
   std::uint32_t device_ = 0;
   int sample_rate_ = 0;
   int buffer_samples_ = 0;
   double lag_samples_ = 0;
-  std::optional<SpeakerStream> stream_;
+  std::optional<host::SpeakerStream> stream_;
   std::atomic<std::int64_t> last_heard_ns_{0};  // when the stream last had anything to play
 
   std::mutex mutex_;
-  std::vector<StampedChange> arrived_;  // guarded by mutex_
-  std::vector<StampedChange> taken_;    // the audio thread's own
+  std::vector<host::StampedChange> arrived_;  // guarded by mutex_
+  std::vector<host::StampedChange> taken_;    // the audio thread's own
 };
 
 }  // namespace pastorion::sdl

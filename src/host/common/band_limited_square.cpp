@@ -1,11 +1,11 @@
-#include "host/sdl/band_limited_square.h"
+#include "host/common/band_limited_square.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 namespace {
 
 constexpr int kPhases = 256;  // table entries per sample of step offset
@@ -145,4 +145,4 @@ void BandLimitedSquare::Seek(std::int64_t position) {
   std::fill(settling_.begin(), settling_.end(), 0);
 }
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 
 // The file's bytes, at most max_bytes + 1 of them; nothing when it cannot be
 // read.
 std::optional<std::vector<std::uint8_t>> ReadCurrentDirectoryFile(const std::string& name,
                                                                   std::size_t max_bytes);
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

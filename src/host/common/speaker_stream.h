@@ -8,11 +8,11 @@
 
 #include <span>
 
-#include "host/sdl/band_limited_square.h"
-#include "host/sdl/high_pass.h"
+#include "host/common/band_limited_square.h"
+#include "host/common/high_pass.h"
 #include "pc/host.h"
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 
 struct StampedChange {
   pc::ProgramTime at = 0;
@@ -38,4 +38,4 @@ class SpeakerStream {
   double late_shift_ = 0;  // samples by which late changes have been pushed on
 };
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 
 // The character a code page 437 byte shows as on the PC's screen, as a
 // Unicode code point (the control range shows its glyphs; 0 is a blank).
@@ -18,4 +18,4 @@ void AppendCp437GlyphsAsUtf8(std::string_view glyphs, std::string& out);
 // feeds) stay what they are.
 void AppendCp437TextAsUtf8(std::string_view text, std::string& out);
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

@@ -7,7 +7,7 @@
 #include <deque>
 #include <vector>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 
 class BandLimitedSquare {
  public:
@@ -68,4 +68,4 @@ class BandLimitedSquare {
   double settled_level_ = 0;  // the sum of the steps that have died away
 };
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

@@ -6,7 +6,7 @@
 
 #include "pc/frame.h"
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 
 // Writes Frame::kWidth x Frame::kHeight pixels as 0xAARRGGBB; a row of the
 // destination is `pitch` pixels apart from the next.
@@ -18,4 +18,4 @@ inline constexpr int kPointerHeight = 19;
 inline constexpr std::uint32_t kPointerOutline = 0xFF000000;
 inline constexpr std::uint32_t kPointerFill = 0xFFFFFFFF;
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

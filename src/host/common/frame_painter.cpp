@@ -1,8 +1,8 @@
-#include "host/sdl/frame_painter.h"
+#include "host/common/frame_painter.h"
 
 #include <array>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 namespace {
 
 // 'B' outline, 'W' fill, '.' the page shows through.
@@ -44,4 +44,4 @@ void PaintFrame(const pc::Frame& frame, std::uint32_t* argb, int pitch) {
   if (frame.pointer_visible) DrawPointer(frame.pointer_x, frame.pointer_y, argb, pitch);
 }
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

@@ -11,7 +11,7 @@
 #include "pc/host.h"
 #include "pc/text_screen.h"
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 
 struct TerminalSize {
   int columns = 80;
@@ -61,4 +61,4 @@ class TerminalMirror {
 // The SGR sequence for a PC text attribute: foreground, background, blink.
 std::string AttributeSgr(std::uint8_t attribute);
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

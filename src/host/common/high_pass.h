@@ -3,7 +3,7 @@
 // leaves behind, so that a tone cut off mid-cycle does not leave an offset.
 #pragma once
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 
 class HighPass {
  public:
@@ -17,4 +17,4 @@ class HighPass {
   double last_out_ = 0;
 };
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

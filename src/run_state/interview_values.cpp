@@ -1,4 +1,4 @@
-#include "interview/interview_values.h"
+#include "run_state/interview_values.h"
 
 namespace pastorion {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace pastorion::sdl::testing {
+namespace pastorion::sound_measure {
 
 struct Span {
   double start = 0;  // where the sound first crosses half the wave's height
@@ -70,4 +70,4 @@ inline double EnergyShare(const std::vector<float>& samples, double lo, double h
 
 inline double Decibels(double ratio) { return 20 * std::log10(ratio); }
 
-}  // namespace pastorion::sdl::testing
+}  // namespace pastorion::sound_measure

@@ -1,18 +1,18 @@
-#include "host/sdl/band_limited_square.h"
+#include "host/common/band_limited_square.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "sdl_sound_measure.h"
+#include "sound_measure.h"
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 namespace {
 
-using testing::Amplitude;
-using testing::EnergyShare;
-using testing::SoundSpan;
+using sound_measure::Amplitude;
+using sound_measure::EnergyShare;
+using sound_measure::SoundSpan;
 
 constexpr int kRate = 48000;
 constexpr double kHalfHeight = BandLimitedSquare::kAmplitude / 2;
@@ -96,7 +96,7 @@ TEST(BandLimitedSquare, HarmonicsAboveHalfTheRateDoNotFoldBack) {
     // Leave out folds that land next to a true harmonic.
     const double nearest = std::round(folded * kRate / freq_hz) * freq_hz / kRate;
     if (std::abs(folded - nearest) * kRate < 50) continue;
-    EXPECT_LT(testing::Decibels(Amplitude(steady, folded) / fundamental), -70)
+    EXPECT_LT(sound_measure::Decibels(Amplitude(steady, folded) / fundamental), -70)
         << "harmonic " << harmonic << " folds to " << folded * kRate << " Hz";
   }
 }
@@ -148,4 +148,4 @@ TEST(BandLimitedSquare, IsIdleOnceTheLastStopHasDiedAway) {
 }
 
 }  // namespace
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

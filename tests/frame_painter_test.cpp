@@ -1,10 +1,10 @@
-#include "host/sdl/frame_painter.h"
+#include "host/common/frame_painter.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 namespace {
 
 using pc::Frame;
@@ -62,4 +62,4 @@ TEST(FramePainter, CutsThePointerAtThePageEdges) {
 }
 
 }  // namespace
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

@@ -1,8 +1,8 @@
-#include "host/sdl/speaker_stream.h"
+#include "host/common/speaker_stream.h"
 
 #include <cmath>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 namespace {
 
 constexpr double kSpeakerLowCut_hz = 40;
@@ -33,4 +33,4 @@ void SpeakerStream::Render(double due, std::span<const StampedChange> arrived, f
   high_pass_.Process(out, count);
 }
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

@@ -1,8 +1,8 @@
-#include "host/sdl/cp437.h"
+#include "host/common/cp437.h"
 
 #include <array>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 namespace {
 
 // Below 0x20 and at 0x7F the PC shows glyphs where ASCII has controls;
@@ -66,4 +66,4 @@ void AppendCp437TextAsUtf8(std::string_view text, std::string& out) {
   }
 }
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

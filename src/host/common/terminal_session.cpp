@@ -1,4 +1,4 @@
-#include "host/sdl/terminal_session.h"
+#include "host/common/terminal_session.h"
 
 #include <signal.h>
 #include <termios.h>
@@ -8,7 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 namespace {
 
 // Everything here is touched by signal handlers, so it is plain data and the
@@ -82,4 +82,4 @@ TerminalSession::TerminalSession() {
 
 TerminalSession::~TerminalSession() { RestoreTerminal(); }
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

@@ -1,4 +1,4 @@
-#include "host/sdl/terminal_mirror.h"
+#include "host/common/terminal_mirror.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "pc/text_screen.h"
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 namespace {
 
 using pc::ConsoleOp;
@@ -173,4 +173,4 @@ TEST(TerminalMirror, ReportsAFailedWrite) {
 }
 
 }  // namespace
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

@@ -1,8 +1,8 @@
-#include "host/sdl/current_directory.h"
+#include "host/common/current_directory.h"
 
 #include <fstream>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 
 std::optional<std::vector<std::uint8_t>> ReadCurrentDirectoryFile(const std::string& name,
                                                                   std::size_t max_bytes) {
@@ -15,4 +15,4 @@ std::optional<std::vector<std::uint8_t>> ReadCurrentDirectoryFile(const std::str
   return bytes;
 }
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

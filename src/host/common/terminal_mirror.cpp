@@ -1,4 +1,4 @@
-#include "host/sdl/terminal_mirror.h"
+#include "host/common/terminal_mirror.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -7,9 +7,9 @@
 #include <array>
 #include <cerrno>
 
-#include "host/sdl/cp437.h"
+#include "host/common/cp437.h"
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 namespace {
 
 // The PC numbers its colours blue = 1, green = 2, red = 4; ANSI numbers them
@@ -142,4 +142,4 @@ void TerminalMirror::AppendCursor(const pc::TextScreen& screen, TerminalSize siz
   }
 }
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

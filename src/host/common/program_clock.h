@@ -7,7 +7,7 @@
 
 #include "pc/host.h"
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 
 class ProgramClock {
  public:
@@ -30,4 +30,4 @@ class ProgramClock {
 // The wall clock's date and time of day.
 pc::CivilTime LocalCivilTime();
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

@@ -5,7 +5,7 @@
 // back.
 #pragma once
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 
 class TerminalSession {
  public:
@@ -15,4 +15,4 @@ class TerminalSession {
   TerminalSession& operator=(const TerminalSession&) = delete;
 };
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

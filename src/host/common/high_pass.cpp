@@ -1,9 +1,9 @@
-#include "host/sdl/high_pass.h"
+#include "host/common/high_pass.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 
 HighPass::HighPass(double cutoff_hz, int sample_rate)
     : pole_(std::exp(-2 * std::numbers::pi * cutoff_hz / sample_rate)) {}
@@ -17,4 +17,4 @@ void HighPass::Process(float* samples, int count) {
   }
 }
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

@@ -1,4 +1,4 @@
-#include "interview/quit_program.h"
+#include "run_state/quit_program.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "host/sdl/program_clock.h"
+#include "host/common/program_clock.h"
 
 #include <cerrno>
 #include <ctime>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 
 std::int64_t ProgramClock::MonotonicNs() {
   timespec now{};
@@ -39,4 +39,4 @@ pc::CivilTime LocalCivilTime() {
   return civil;
 }
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host
