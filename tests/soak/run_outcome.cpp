@@ -1,7 +1,7 @@
 #include "run_outcome.h"
 
 #include "host/script/script_host.h"
-#include "interview/interview_values.h"
+#include "run_state/interview_values.h"
 #include "interview/run_program.h"
 #include "pc/machine.h"
 #include "questionnaire/answer_capture.h"
