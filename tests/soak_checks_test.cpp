@@ -2,7 +2,9 @@
 // could show is caught.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,32 @@ TEST(SoakChecksTest, TheBytesOfASeedReplayAsTheSameRun) {
   ASSERT_FALSE(shorter.steps.empty());
   EXPECT_LT(shorter.steps.size(), from_seed.steps.size());
   EXPECT_EQ(shorter.steps.back().kind, Kind::kClose);
+}
+
+// The fuzz corpus's seeds do what their names say, so that a change of the
+// decoder that leaves them shallow shows here.
+TEST(SoakChecksTest, TheCorpusSeedsReachTheDiagnosisPrintAndFail) {
+  const struct {
+    const char* file;
+    std::function<bool(const RunOutcome&)> reached;
+  } kSeeds[] = {
+      {"diagnosis_seed5", [](const RunOutcome& o) { return o.current_statement == 101; }},
+      {"prints_seed38", [](const RunOutcome& o) { return !o.jobs.empty() && o.exit_code == 0; }},
+      {"printer_fails_seed40",
+       [](const RunOutcome& o) { return !o.jobs.empty() && o.exit_code > 150; }},
+  };
+  for (const auto& seed : kSeeds) {
+    std::ifstream in(std::string(PASTORION_SOURCE_DIR) + "/tests/soak/corpus/" + seed.file,
+                     std::ios::binary);
+    const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+    ASSERT_FALSE(data.empty()) << seed.file;
+    DataBytes bytes(data);
+    const RunPlan plan = DecodeRun(bytes);
+    const RunOutcome outcome = RunOnce(plan);
+    EXPECT_TRUE(seed.reached(outcome)) << seed.file;
+    EXPECT_EQ(CheckRun(plan, outcome), std::vector<std::string>{}) << seed.file;
+  }
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ enum Gesture : std::uint8_t {
   kIdle,
   kQuitClick,
   kWindowClose,
+  kBackUpRun,  // "Back up" again and again, past the first statement
   kGestureCount,
 };
 
@@ -79,11 +80,11 @@ struct Profile {
 
 constexpr Profile kProfiles[] = {
     // steady
-    {{935, 25, 10, 10, 10, 10, 8, 5, 1, 1}, {100, 560, 50, 110, 110, 70, 0}},
+    {{935, 25, 10, 10, 10, 10, 8, 5, 1, 1, 2}, {100, 560, 50, 110, 110, 70, 0}},
     // restless
-    {{470, 120, 80, 70, 60, 80, 60, 20, 25, 15}, {200, 300, 150, 100, 150, 100, 0}},
+    {{470, 120, 80, 70, 60, 80, 60, 20, 25, 15, 10}, {200, 300, 150, 100, 150, 100, 0}},
     // answers everything, backs up a lot, hardly ever leaves
-    {{957, 10, 5, 5, 5, 10, 5, 2, 0, 1}, {100, 550, 200, 80, 50, 20, 0}},
+    {{957, 10, 5, 5, 5, 10, 5, 2, 0, 1, 30}, {100, 550, 200, 80, 50, 20, 0}},
 };
 
 int Pick(ByteSource& bytes, std::span<const int> weights) {
@@ -113,9 +114,9 @@ int HoldMs(ByteSource& bytes) {
 // pauses in between cost nothing.
 int PauseMs(ByteSource& bytes) {
   const int r = bytes.Next();
-  if (r < 110) return 0;
-  if (r < 200) return 1 + bytes.Below(20);
-  if (r < 253) return 20 + bytes.Below(300);
+  if (r < 120) return 0;
+  if (r < 215) return 1 + bytes.Below(20);
+  if (r < 254) return 20 + bytes.Below(200);
   return 300 + bytes.Below(1000);
 }
 
@@ -231,6 +232,11 @@ void DecodeGesture(ByteSource& bytes, const Profile& profile, PlanWriter& hand) 
       break;
     case kWindowClose:
       hand.Close();
+      break;
+    case kBackUpRun:
+      for (int i = 2 + bytes.Below(10); i > 0; --i) {
+        hand.Click(AimAt(bytes, kBackUpTargets[0]), kLeftButton, HoldMs(bytes));
+      }
       break;
   }
   hand.Wait(PauseMs(bytes));
