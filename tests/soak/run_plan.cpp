@@ -1,6 +1,7 @@
 #include "run_plan.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "pc/machine.h"
@@ -24,7 +25,6 @@ enum TargetGroup : std::uint8_t {
   kAreas,
   kAdviceBar,
   kConfirmation,
-  kQuit,
   kGroupCount,
 };
 
@@ -48,12 +48,12 @@ constexpr Target kAreaTargets[] = {
 };
 constexpr Target kAdviceBarTargets[] = {{"Print", 244, 397}, {"Continue", 340, 397}};
 constexpr Target kConfirmationTargets[] = {{"Print", 260, 178}, {"Cancel", 356, 178}};
-constexpr Target kQuitTargets[] = {{"Quit", 530, 397}};
-
 constexpr std::span<const Target> kGroups[kGroupCount] = {
-    kDialogueTargets, kAnswerTargets,       kBackUpTargets, kAreaTargets,
-    kAdviceBarTargets, kConfirmationTargets, kQuitTargets,
+    kDialogueTargets, kAnswerTargets, kBackUpTargets, kAreaTargets, kAdviceBarTargets,
+    kConfirmationTargets,
 };
+// On every screen, apart from the groups, as a gesture of its own.
+constexpr Target kQuitTarget = {"Quit", 530, 397};
 
 enum Gesture : std::uint8_t {
   kButtonClick,
@@ -80,11 +80,11 @@ struct Profile {
 
 constexpr Profile kProfiles[] = {
     // steady
-    {{935, 25, 10, 10, 10, 10, 8, 5, 1, 1, 2}, {100, 560, 50, 110, 110, 70, 0}},
+    {{935, 25, 10, 10, 10, 10, 8, 5, 1, 1, 2}, {100, 560, 50, 110, 110, 70}},
     // restless
-    {{470, 120, 80, 70, 60, 80, 60, 20, 25, 15, 10}, {200, 300, 150, 100, 150, 100, 0}},
+    {{470, 120, 80, 70, 60, 80, 60, 20, 25, 15, 10}, {200, 300, 150, 100, 150, 100}},
     // answers everything, backs up a lot, hardly ever leaves
-    {{957, 10, 5, 5, 5, 10, 5, 2, 0, 1, 30}, {100, 550, 200, 80, 50, 20, 0}},
+    {{957, 10, 5, 5, 5, 10, 5, 2, 0, 1, 30}, {100, 550, 200, 80, 50, 20}},
 };
 
 int Pick(ByteSource& bytes, std::span<const int> weights) {
@@ -228,7 +228,7 @@ void DecodeGesture(ByteSource& bytes, const Profile& profile, PlanWriter& hand) 
       hand.Wait(200 + bytes.Below(1500));
       break;
     case kQuitClick:
-      hand.Click(AimAt(bytes, kQuitTargets[0]), kLeftButton, HoldMs(bytes));
+      hand.Click(AimAt(bytes, kQuitTarget), kLeftButton, HoldMs(bytes));
       break;
     case kWindowClose:
       hand.Close();
