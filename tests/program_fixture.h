@@ -25,6 +25,7 @@
 #include "pc/frame.h"
 #include "pc/graphics.h"
 #include "pc/machine.h"
+#include "ui/panel.h"
 
 namespace pastorion_test {
 
@@ -155,9 +156,10 @@ inline const std::map<GlyphBits, char>& PrintableGlyphs() {
 
 // The text a panel row shows in colour 15, from column x on, with trailing
 // blanks dropped; a cell that shows no printable glyph reads as '?'.
-inline std::string ReadRow(const pc::Frame& frame, int row, int x = 77, int cells = 61) {
+inline std::string ReadRow(const pc::Frame& frame, int row, int x = pastorion::kLeftColumnX,
+                           int cells = 61) {
   std::string text;
-  const int top = 15 * row + 54;
+  const int top = pastorion::PanelRowTop(row);
   for (int i = 0; i < cells && x + 8 * i + 7 < pc::Frame::kWidth; ++i) {
     const GlyphBits bits = CellBits(frame, x + 8 * i, top, 15);
     if (bits == GlyphBits{}) {

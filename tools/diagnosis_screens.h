@@ -42,7 +42,8 @@ using pastorion::ResetProgramState;
 inline void SetUpPanelScreen() {
   pastorion::StartUpToGraphics();
   pastorion::SetUpScreen();
-  pastorion::MainButtons.DrawButton("Quit", 530, 397);
+  const pastorion::Button& quit = pastorion::kQuitButton;
+  pastorion::MainButtons.DrawButton(quit.caption, quit.x, quit.y);
   pastorion::ClearPanel();
 }
 

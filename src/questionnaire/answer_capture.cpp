@@ -25,7 +25,6 @@ constexpr std::array<Button, 4> kAnswerBars = {{
     {"Not true at all", 270, 297},
 }};
 constexpr Button kBackUp{"Back up", 296, 382};
-constexpr Button kQuit{"Quit", 530, 397};
 
 constexpr std::uint8_t kLastStatement = 100;
 constexpr std::uint16_t kStatementRow = 5;
@@ -84,8 +83,8 @@ bool HandleClick() {
     }
     return true;
   }
-  if (Hit(kQuit)) {
-    Draw(kQuit);
+  if (Hit(kQuitButton)) {
+    Draw(kQuitButton);
     MainButtons.ClickChirp();
     QuitProgram();
   }
