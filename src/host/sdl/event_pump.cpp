@@ -6,7 +6,12 @@
 #include "host/sdl/pointer_input.h"
 
 namespace pastorion::sdl {
-namespace {
+
+bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
+  if (key.repeat != 0) return false;
+  return key.keysym.sym == SDLK_F11 ||
+         (key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT) != 0);
+}
 
 void TakeWindowEvent(const SDL_WindowEvent& event, PageWindow& window, Pumped& pumped) {
   switch (event.event) {
@@ -24,6 +29,8 @@ void TakeWindowEvent(const SDL_WindowEvent& event, PageWindow& window, Pumped& p
       break;
   }
 }
+
+namespace {
 
 void Take(const SDL_Event& event, PageWindow* window, std::vector<pc::PointerEvent>& events,
           Pumped& pumped) {
@@ -48,10 +55,7 @@ void Take(const SDL_Event& event, PageWindow* window, std::vector<pc::PointerEve
       }
       break;
     case SDL_KEYDOWN:
-      if (window != nullptr && event.key.keysym.sym == SDLK_RETURN &&
-          (event.key.keysym.mod & KMOD_ALT) != 0 && event.key.repeat == 0) {
-        window->ToggleFullscreen();
-      }
+      if (window != nullptr && IsFullscreenToggle(event.key)) window->ToggleFullscreen();
       break;
     default:
       break;
@@ -73,6 +77,18 @@ Pumped PumpEvents(PageWindow* window, std::vector<pc::PointerEvent>& events, int
   }
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     Take(event, window, events, pumped);
+  }
+  return pumped;
+}
+
+Pumped PumpWindowEvents(PageWindow& window) {
+  Pumped pumped;
+  std::vector<pc::PointerEvent> no_pointer_events;
+  SDL_PumpEvents();
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) == 1 ||
+         SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1) {
+    Take(event, &window, no_pointer_events, pumped);
   }
   return pumped;
 }
