@@ -56,8 +56,21 @@ TEST(SoakChecksTest, AnInjectedPrinterFailureEndsTheRunAtThatLine) {
   const RunOutcome outcome = RunOnce(plan);
   EXPECT_EQ(outcome.exit_code, 152);
   ASSERT_EQ(outcome.jobs.size(), 1u);
-  EXPECT_EQ(outcome.jobs[0].size(), 5u);
+  EXPECT_EQ(outcome.jobs[0].lines.size(), 5u);
   EXPECT_EQ(CheckRun(plan, outcome), std::vector<std::string>{});
+}
+
+TEST(SoakChecksTest, AJobRefusedWhenFinishedEndsTheRunWithItsError) {
+  RunPlan plan = PrintingRun();
+  plan.config.printer_refuses_jobs = pc::PrinterStatus::kWriteFault;
+  const RunOutcome outcome = RunOnce(plan);
+  EXPECT_EQ(outcome.exit_code, 160);
+  ASSERT_EQ(outcome.jobs.size(), 1u);
+  EXPECT_EQ(outcome.jobs[0].finish, pc::PrinterStatus::kWriteFault);
+  EXPECT_EQ(CheckRun(plan, outcome), std::vector<std::string>{});
+  RunOutcome carried_on = outcome;
+  carried_on.exit_code = 0;
+  EXPECT_FALSE(CheckRun(plan, carried_on).empty());
 }
 
 // Each case spoils one thing of a sound run's outcome; the checks must name it.
@@ -74,15 +87,17 @@ TEST(SoakChecksTest, EachFaultIsCaught) {
       {"exit step", [](RunOutcome& o) { o.exit_steps_left = true; }},
       {"16 palette colours", [](RunOutcome& o) { o.foreign_pixels = 1; }},
       {"speaker", [](RunOutcome& o) { o.speaker_on_at_end = true; }},
-      {"not one whole line", [](RunOutcome& o) { o.jobs[0][3].bytes += "x\r\n"; }},
+      {"not one whole line", [](RunOutcome& o) { o.jobs[0].lines[3].bytes += "x\r\n"; }},
       {"not a shortlisted area's page",
-       [](RunOutcome& o) { std::swap(o.jobs[0][1], o.jobs[0][2]); }},
-      {"not a shortlisted area's page", [](RunOutcome& o) { o.jobs[0].pop_back(); }},
+       [](RunOutcome& o) { std::swap(o.jobs[0].lines[1], o.jobs[0].lines[2]); }},
+      {"not a shortlisted area's page", [](RunOutcome& o) { o.jobs[0].lines.pop_back(); }},
       {"not a shortlisted area's page", [](RunOutcome& o) { o.shortlist[0] = "Youth"; }},
       {"not made to fail",
-       [](RunOutcome& o) { o.jobs[0].back().status = pc::PrinterStatus::kOutOfPaper; }},
-      {"after a failed write",
-       [](RunOutcome& o) { o.jobs[0][4].status = pc::PrinterStatus::kNotReady; }},
+       [](RunOutcome& o) { o.jobs[0].lines.back().status = pc::PrinterStatus::kOutOfPaper; }},
+      {"after a failure",
+       [](RunOutcome& o) { o.jobs[0].lines[4].status = pc::PrinterStatus::kNotReady; }},
+      {"not made to refuse",
+       [](RunOutcome& o) { o.jobs[0].finish = pc::PrinterStatus::kGeneralFailure; }},
       {"stood at statement", [](RunOutcome& o) { o.current_statement = 102; }},
       {"statement 7 scored", [](RunOutcome& o) { o.statement_scores[6] = 4; }},
       {"area 3 scored", [](RunOutcome& o) { ++o.area_scores[2]; }},

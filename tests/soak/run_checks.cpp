@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
+#include <optional>
 #include <span>
 
 #include "advice/advice_catalogue.h"
@@ -58,37 +58,47 @@ void CheckExitCode(const RunPlan& plan, const RunOutcome& outcome, Faults& fault
   if (outcome.exit_steps_left) faults.push_back("an exit step was left installed");
 }
 
-// Every write is one whole line; a failed write is the run's last and ends
-// it with its error; each job is a shortlisted area's page, whole, or cut
-// off only by a failure.
+// Every write is one whole line; a failed write, or a job the printer
+// refused when it was finished, is the run's last print and ends the run
+// with its error; each job is a shortlisted area's page, whole, or cut off
+// only by a failed write.
 void CheckPrintout(const RunPlan& plan, const RunOutcome& outcome, Faults& faults) {
   int lines_tried = 0;
-  const PrinterLine* failed = nullptr;
+  bool line_failed = false;
+  std::optional<pc::PrinterStatus> failure;
   for (std::size_t j = 0; j < outcome.jobs.size(); ++j) {
     const PrintJob& job = outcome.jobs[j];
     std::vector<std::string> written;
-    for (const PrinterLine& line : job) {
+    for (const PrinterLine& line : job.lines) {
       ++lines_tried;
-      if (failed != nullptr) {
+      if (failure) {
         faults.push_back("line " + std::to_string(lines_tried) +
-                         " went to the printer after a failed write");
+                         " went to the printer after a failure");
         return;
       }
       if (!IsWholeLine(line.bytes)) {
         faults.push_back("printer line " + std::to_string(lines_tried) + " is not one whole line");
       }
       if (line.status != pc::PrinterStatus::kOk) {
-        failed = &line;
+        failure = line.status;
+        line_failed = true;
       } else {
         written.push_back(line.bytes);
       }
+    }
+    if (job.finish != pc::PrinterStatus::kOk) {
+      if (!plan.config.printer_refuses_jobs) {
+        faults.push_back("print job " + std::to_string(j + 1) +
+                         " was refused though the printer was not made to refuse it");
+      }
+      if (!failure) failure = job.finish;
     }
     bool matched = false;
     for (const pastorion::AdvicePage& page : pastorion::AdviceCatalogue()) {
       if (std::ranges::find(outcome.shortlist, page.area_name) == outcome.shortlist.end()) continue;
       const std::vector<std::string> expected = PrintedPage(page, outcome.spouse_word);
       const bool whole = written == expected;
-      const bool cut_by_failure = failed != nullptr && written.size() < expected.size() &&
+      const bool cut_by_failure = line_failed && written.size() < expected.size() &&
                                   std::equal(written.begin(), written.end(), expected.begin());
       if (whole || cut_by_failure) matched = true;
     }
@@ -100,18 +110,18 @@ void CheckPrintout(const RunPlan& plan, const RunOutcome& outcome, Faults& fault
 
   const auto& injected = plan.config.printer_failure;
   const bool should_fail = injected && lines_tried >= injected->at_line;
-  if (should_fail != (failed != nullptr)) {
+  if (should_fail != line_failed) {
     faults.push_back(should_fail ? "the injected printer failure was not reported"
                                  : "a printer write failed that was not made to fail");
   }
-  if (failed != nullptr && outcome.exit_code) {
-    const int expected = kPrinterErrorBase + static_cast<int>(failed->status);
+  if (failure && outcome.exit_code) {
+    const int expected = kPrinterErrorBase + static_cast<int>(*failure);
     if (*outcome.exit_code != expected) {
       faults.push_back("a printer failure ended the run with " +
                        std::to_string(*outcome.exit_code) + ", not " + std::to_string(expected));
     }
   }
-  if (failed == nullptr && outcome.exit_code && *outcome.exit_code > kPrinterErrorBase &&
+  if (!failure && outcome.exit_code && *outcome.exit_code > kPrinterErrorBase &&
       *outcome.exit_code < kConsoleWriteFault) {
     faults.push_back("the run ended with a printer error but no write failed");
   }

@@ -20,12 +20,14 @@ class JobKeepingHost : public script::ScriptHost {
     const pc::PrinterStatus status = ScriptHost::PrinterWrite(bytes);
     if (!job_open_) jobs_.emplace_back();
     job_open_ = true;
-    jobs_.back().push_back({bytes, status});
+    jobs_.back().lines.push_back({bytes, status});
     return status;
   }
-  void PrinterIdle() override {
-    ScriptHost::PrinterIdle();
+  pc::PrinterStatus PrinterIdle() override {
+    const pc::PrinterStatus status = ScriptHost::PrinterIdle();
+    if (job_open_) jobs_.back().finish = status;
     job_open_ = false;
+    return status;
   }
 
   std::vector<PrintJob>& jobs() { return jobs_; }

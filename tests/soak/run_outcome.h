@@ -16,8 +16,13 @@ struct PrinterLine {
   pc::PrinterStatus status = pc::PrinterStatus::kOk;
 };
 
-// The lines of one print job: what the program wrote between two idles.
-using PrintJob = std::vector<PrinterLine>;
+// One print job: the lines the program wrote between two idles, and what
+// the printer said when the job was finished (kOk: taken, or not finished
+// because a line failed).
+struct PrintJob {
+  std::vector<PrinterLine> lines;
+  pc::PrinterStatus finish = pc::PrinterStatus::kOk;
+};
 
 struct RunOutcome {
   // Nothing when the run did not end; `unended` then says why.

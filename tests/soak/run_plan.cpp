@@ -272,12 +272,16 @@ void DecodeMachine(ByteSource& bytes, script::ScriptConfig& config) {
   config.clock.hour = bytes.Below(24);
   config.clock.minute = bytes.Below(60);
   config.console_broken = bytes.Chance(6);
-  if (bytes.Chance(128)) {
+  const int printer = bytes.Next();
+  if (printer < 128) {
     config.printer_failure = script::PrinterFailure{
         .at_line = 1 + bytes.Below(45),
         .status = kFailures[bytes.Below(4)],
         .from_then_on = bytes.Chance(128),
     };
+  } else if (printer < 160) {
+    // A print server that takes every line and refuses the finished job.
+    config.printer_refuses_jobs = kFailures[bytes.Below(4)];
   }
 }
 
@@ -334,6 +338,10 @@ std::string DescribePlan(const RunPlan& plan) {
                      std::to_string(plan.config.clock.hour) + ":" +
                      std::to_string(plan.config.clock.minute) +
                      (plan.config.console_broken ? ", console broken" : "") + "\n";
+  if (const auto& refusal = plan.config.printer_refuses_jobs) {
+    text += "printer refuses every finished job with status " +
+            std::to_string(static_cast<int>(*refusal)) + "\n";
+  }
   if (const auto& failure = plan.config.printer_failure) {
     text += "printer fails line " + std::to_string(failure->at_line) +
             (failure->from_then_on ? " and every later one" : "") + " with status " +
