@@ -58,6 +58,7 @@ class PageWindow {
   // After a change of the window's size: a whole factor while the page fits.
   void FitScale();
   void ToggleFullscreen();
+  void Hide();
   // Places the system's pointer over page position (x, y).
   void WarpPointer(int x, int y);
 

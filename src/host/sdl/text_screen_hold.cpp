@@ -8,6 +8,8 @@
 namespace pastorion::sdl {
 namespace {
 
+constexpr Uint32 kWakeUpSettle_ms = 100;
+
 // Shift, Alt and the like come with other keys (Alt+Tab to the window);
 // alone they say nothing.
 bool IsModifier(SDL_Keycode key) {
@@ -64,8 +66,14 @@ void HoldTextScreen(PageWindow& window, const pc::TextScreen& screen) {
   window.ShowTextScreen(screen);
   SDL_Event event;
   while (SDL_WaitEvent(&event) == 1) {
-    if (Take(event, window, screen)) return;
+    if (Take(event, window, screen)) break;
   }
+  // The event that ended the wait made SDL send its own window a wake-up on
+  // a second connection to the display. Destroyed at once, the window can be
+  // gone before the server reads that, and the error it gives ends the
+  // process with exit code 1. Hidden now, it goes when the server is done.
+  window.Hide();
+  SDL_Delay(kWakeUpSettle_ms);
 }
 
 }  // namespace pastorion::sdl
