@@ -12,6 +12,7 @@
 #include "pc/system.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
+#include "ui/screen_text.h"
 
 namespace pastorion {
 
@@ -64,6 +65,7 @@ void WriteAdviceLine(std::int16_t row, std::string_view text) {
   pc::OutTextXY(78, static_cast<std::int16_t>(RowTop(row) + 1), line);
   pc::SetColor(15);
   pc::OutTextXY(77, RowTop(row), line);
+  NoteRow(77, RowTop(row), line);
 }
 
 void PrintConfirmation() {

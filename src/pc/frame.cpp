@@ -26,6 +26,7 @@ Frame::Frame() { Reset(GraphicsModeKind::kVga16); }
 void Frame::Reset(GraphicsModeKind mode) {
   mode_ = mode;
   pixels_.fill(0);
+  description = {};
   palette_ = kStandardPalette;
   for (auto& entry : dac_) entry = {0, 0, 0};
   if (mode == GraphicsModeKind::kIbm8514) {

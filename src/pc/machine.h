@@ -80,6 +80,9 @@ class Machine {
   // The page changed; it is offered to the host at the next poll or pause.
   void MarkFrameDirty() { frame_dirty_ = true; }
   void SetGraphicsOn(bool on);
+  // The screen description: a change goes to the host with the next frame.
+  void DescribeText(std::vector<std::string> paragraphs);
+  void DescribeChoices(std::vector<Choice> choices);
 
   // The console.
   void ConsoleClear();

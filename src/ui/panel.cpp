@@ -1,6 +1,7 @@
 #include "ui/panel.h"
 
 #include "pc/graphics.h"
+#include "ui/screen_text.h"
 
 namespace pastorion {
 
@@ -36,6 +37,7 @@ void WriteShadowedLine(std::int16_t x, std::uint16_t row, std::string_view text)
   pc::OutTextXY(static_cast<std::int16_t>(x + 1), static_cast<std::int16_t>(top + 1), cut);
   pc::SetColor(15);
   pc::OutTextXY(x, top, cut);
+  NoteRow(x, top, cut);
 }
 
 }  // namespace
@@ -77,6 +79,7 @@ void DrawTitle(std::int16_t x, std::int16_t y) {
                 Panel.TitleText);
   pc::SetColor(15);
   pc::OutTextXY(x, y, Panel.TitleText);
+  NoteTitle(Panel.TitleText);
 }
 
 void WriteLeftLine(std::uint16_t row, std::string_view text) {
@@ -97,6 +100,7 @@ void ClearPanel() {
 void StripClear(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom) {
   pc::SetFillStyle(pc::kSolidFill, kFaceColour);
   pc::Bar(left, top, right, bottom);
+  NoteClear(left, top, right, bottom);
 }
 
 }  // namespace pastorion
