@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "host/sdl/keyboard_access.h"
 #include "host/sdl/page_window.h"
 #include "host/sdl/pointer_input.h"
 
@@ -25,8 +26,13 @@ void TakeWindowEvent(const SDL_WindowEvent& event, PageWindow& window, Pumped& p
   }
 }
 
-void Take(const SDL_Event& event, PageWindow* window, std::vector<pc::PointerEvent>& events,
-          Pumped& pumped) {
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+  const bool alt_enter = key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT) != 0;
+  return alt_enter || key.keysym.sym == SDLK_F11;
+}
+
+void Take(const SDL_Event& event, PageWindow* window, KeyboardAccess& keys,
+          std::vector<pc::PointerEvent>& events, Pumped& pumped) {
   pumped.any_event = true;
   switch (event.type) {
     case SDL_QUIT:
@@ -39,18 +45,21 @@ void Take(const SDL_Event& event, PageWindow* window, std::vector<pc::PointerEve
       break;
     case SDL_MOUSEMOTION:
       events.push_back(PointerMotion(event.motion.x, event.motion.y));
+      keys.PointerAt(events.back().x, events.back().y);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (auto button = PointerButton(event.type == SDL_MOUSEBUTTONDOWN, event.button.button,
                                       event.button.x, event.button.y)) {
         events.push_back(*button);
+        keys.PointerAt(button->x, button->y);
       }
       break;
     case SDL_KEYDOWN:
-      if (window != nullptr && event.key.keysym.sym == SDLK_RETURN &&
-          (event.key.keysym.mod & KMOD_ALT) != 0 && event.key.repeat == 0) {
-        window->ToggleFullscreen();
+      if (IsFullscreenKey(event.key)) {
+        if (window != nullptr && event.key.repeat == 0) window->ToggleFullscreen();
+      } else {
+        keys.Take(event.key, window, events);
       }
       break;
     default:
@@ -60,19 +69,19 @@ void Take(const SDL_Event& event, PageWindow* window, std::vector<pc::PointerEve
 
 }  // namespace
 
-Pumped PumpEvents(PageWindow* window, std::vector<pc::PointerEvent>& events, int wait_ms,
-                  bool ask) {
+Pumped PumpEvents(PageWindow* window, KeyboardAccess& keys, std::vector<pc::PointerEvent>& events,
+                  int wait_ms, bool ask) {
   Pumped pumped;
   SDL_Event event;
   // At most one trip to the display server: waiting asks it, and so would
   // SDL_PollEvent, each time it is called.
   if (wait_ms > 0) {
-    if (SDL_WaitEventTimeout(&event, wait_ms) == 1) Take(event, window, events, pumped);
+    if (SDL_WaitEventTimeout(&event, wait_ms) == 1) Take(event, window, keys, events, pumped);
   } else if (ask) {
     SDL_PumpEvents();
   }
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-    Take(event, window, events, pumped);
+    Take(event, window, keys, events, pumped);
   }
   return pumped;
 }

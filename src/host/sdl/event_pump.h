@@ -1,5 +1,6 @@
-// Takes SDL's queued events: the pointer's for the PC, the window's for the
-// window (uncovered, resized, Alt+Enter), and the user's closing of it.
+// Takes SDL's queued events: the pointer's and the keys that stand in for it
+// for the PC, the window's for the window (uncovered, resized, Alt+Enter or
+// F11), and the user's closing of it.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,7 @@
 
 namespace pastorion::sdl {
 
+class KeyboardAccess;
 class PageWindow;
 
 struct Pumped {
@@ -18,7 +20,7 @@ struct Pumped {
 // Takes the events SDL has queued: after waiting up to wait_ms for a first one
 // from the display server, or after asking it for what it has (`ask`), or
 // just those SDL holds already. `window` may be null (no graphics).
-Pumped PumpEvents(PageWindow* window, std::vector<pc::PointerEvent>& events, int wait_ms,
-                  bool ask);
+Pumped PumpEvents(PageWindow* window, KeyboardAccess& keys, std::vector<pc::PointerEvent>& events,
+                  int wait_ms, bool ask);
 
 }  // namespace pastorion::sdl

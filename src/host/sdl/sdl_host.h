@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "host/sdl/cups_printer.h"
+#include "host/sdl/keyboard_access.h"
 #include "host/common/program_clock.h"
 #include "host/common/terminal_mirror.h"
 #include "pc/frame.h"
@@ -47,6 +48,7 @@ class SdlHost final : public pc::Host {
   std::unique_ptr<PageWindow> window_;
   std::unique_ptr<SpeakerAudio> audio_;
   CupsPrinter printer_;
+  KeyboardAccess keys_;
   host::TerminalMirror terminal_;
   pc::ProgramTime last_event_at_ = 0;
   pc::ProgramTime last_asked_at_ = 0;  // when the display server was last asked for events
