@@ -1,9 +1,9 @@
 // Moving between a screen's choices by keyboard, whatever the host.
+#include "host/common/choice_navigator.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "host/common/choice_navigator.h"
 
 namespace pastorion::host {
 namespace {
@@ -31,18 +31,18 @@ TEST_P(StepFromThePointer, LandsOnTheCentreOfTheChoice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, StepFromThePointer,
-    ::testing::Values(StepCase{"beside all: next is the first", {0, 0}, Step::kNext, {15, 15}},
-                      StepCase{"beside all: previous is the last", {0, 0}, Step::kPrevious, {55, 15}},
-                      StepCase{"on A: next is B", {15, 15}, Step::kNext, {35, 15}},
-                      StepCase{"on B: previous is A", {31, 19}, Step::kPrevious, {15, 15}},
-                      StepCase{"on the last: next goes round", {55, 15}, Step::kNext, {15, 15}},
-                      StepCase{"on the first: previous goes round", {15, 15}, Step::kPrevious,
-                               {55, 15}},
-                      StepCase{"an edge pixel is on the choice", {20, 20}, Step::kNext, {35, 15}},
-                      StepCase{"one pixel past the edge is beside", {21, 20}, Step::kNext, {15, 15}},
-                      StepCase{"first from the middle", {35, 15}, Step::kFirst, {15, 15}},
-                      StepCase{"last from the middle", {35, 15}, Step::kLast, {55, 15}},
-                      StepCase{"last from beside all", {0, 0}, Step::kLast, {55, 15}}));
+    ::testing::Values(
+        StepCase{"beside all: next is the first", {0, 0}, Step::kNext, {15, 15}},
+        StepCase{"beside all: previous is the last", {0, 0}, Step::kPrevious, {55, 15}},
+        StepCase{"on A: next is B", {15, 15}, Step::kNext, {35, 15}},
+        StepCase{"on B: previous is A", {31, 19}, Step::kPrevious, {15, 15}},
+        StepCase{"on the last: next goes round", {55, 15}, Step::kNext, {15, 15}},
+        StepCase{"on the first: previous goes round", {15, 15}, Step::kPrevious, {55, 15}},
+        StepCase{"an edge pixel is on the choice", {20, 20}, Step::kNext, {35, 15}},
+        StepCase{"one pixel past the edge is beside", {21, 20}, Step::kNext, {15, 15}},
+        StepCase{"first from the middle", {35, 15}, Step::kFirst, {15, 15}},
+        StepCase{"last from the middle", {35, 15}, Step::kLast, {55, 15}},
+        StepCase{"last from beside all", {0, 0}, Step::kLast, {55, 15}}));
 
 TEST(StepToChoice, WhereTwoChoicesOverlapTheFirstHoldsThePointer) {
   const std::vector<pc::Choice> overlapping = {

@@ -85,7 +85,8 @@ const std::vector<SnapshotScreen>& SnapshotScreens() {
                         return Shot{shot.frame, shot.sound};
                       }});
     }
-    for (const auto* screens : {&diagnosis_screens::Screens(), &diagnosis_screens::AdviceScreens()}) {
+    for (const auto* screens :
+         {&diagnosis_screens::Screens(), &diagnosis_screens::AdviceScreens()}) {
       for (const auto& screen : *screens) {
         list.push_back({std::string(screen.name), [&screen](const Steps& then) {
                           auto shot = diagnosis_screens::ShootThen(screen, then);
@@ -133,10 +134,9 @@ const std::vector<std::string> kGreeting = {
     "Please use your left mouse button to click on the appropriate box."};
 const std::vector<std::string> kAnswers = {"Very true", "Fairly true", "Not so true",
                                            "Not true at all"};
-const std::vector<std::string> kAreas = {"Church attendance",  "Church finances",
-                                         "Faultfinding",       "Leadership control",
-                                         "Internal conflict",  "Sunday School",
-                                         "Quit"};
+const std::vector<std::string> kAreas = {
+    "Church attendance", "Church finances", "Faultfinding", "Leadership control",
+    "Internal conflict", "Sunday School",   "Quit"};
 const std::string kQuestionnaireAccount =
     "Together we shall run through 100 statements, and you are to judge how each one applies "
     "to your ministry on a scale from \"Very true\" to \"Not true at all\".";
@@ -148,7 +148,8 @@ const std::string kClickOnAny =
 const std::string kForImprovement =
     "However, you might like to give some attention to the six areas listed on the left. I "
     "feel that these are areas for potential improvement.";
-const std::string kNotDiscouraged = "But don't be discouraged! There's not one that can't be cured!";
+const std::string kNotDiscouraged =
+    "But don't be discouraged! There's not one that can't be cured!";
 
 std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -232,8 +233,7 @@ const std::map<std::string, Expected>& ExpectedScreens() {
          "After thinking it through, things seem to be going well for you in general. However, "
          "the first item on the list on the left would seem to be a potentially serious "
          "problem area.",
-         "The other five items on the list are all areas for potential improvement.",
-         kClickOnAny},
+         "The other five items on the list are all areas for potential improvement.", kClickOnAny},
         kAreas}},
       {"diagnosis_s5",
        {{"Thank you, Brother!",
@@ -340,9 +340,7 @@ struct Heard {
   friend bool operator==(const Heard&, const Heard&) = default;
 };
 
-Heard HeardIn(const Shot& shot) {
-  return {Chirps(shot.sound), screen_run::MissBuzzes(shot.sound)};
-}
+Heard HeardIn(const Shot& shot) { return {Chirps(shot.sound), screen_run::MissBuzzes(shot.sound)}; }
 
 TEST_P(EveryScreen, TabLandsOnEveryChoiceInTurnAndEachClickThereIsTaken) {
   const Shot waiting = GetParam().shoot({});
@@ -354,9 +352,8 @@ TEST_P(EveryScreen, TabLandsOnEveryChoiceInTurnAndEachClickThereIsTaken) {
   std::vector<std::string> visited;
   for (std::size_t tab = 0; tab < choices.size(); ++tab) {
     pointer = *host::StepToChoice(choices, pointer, ChoiceStep::kNext);
-    const auto on = std::ranges::find_if(choices, [&](const pc::Choice& choice) {
-      return host::ChoiceCentre(choice) == pointer;
-    });
+    const auto on = std::ranges::find_if(
+        choices, [&](const pc::Choice& choice) { return host::ChoiceCentre(choice) == pointer; });
     ASSERT_NE(on, choices.end());
     visited.push_back(on->caption);
     const Shot clicked =
