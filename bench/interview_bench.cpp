@@ -8,6 +8,7 @@
 #include "host/script/script_host.h"
 #include "interview/run_program.h"
 #include "pc/machine.h"
+#include "ui/push_button.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ void ScriptInterview(script::ScriptedHand& hand) {
       ClickButton(hand, "Continue", 340, 397);
     }
   }
-  ClickButton(hand, "Quit", 530, 397);
+  ClickButton(hand, pastorion::kQuitButton.caption, pastorion::kQuitButton.x,
+              pastorion::kQuitButton.y);
 }
 
 void BM_WholeInterview(benchmark::State& state) {

@@ -4,13 +4,14 @@
 
 #include "host/script/script_host.h"
 #include "interview/run_program.h"
+#include "ui/push_button.h"
 
 namespace {
 
 void BM_StartUpToClosingNotice(benchmark::State& state) {
   for (auto _ : state) {
     script::ScriptHost host;
-    host.hand().Click(530, 397);  // "Quit" on the first screen
+    host.hand().Click(pastorion::kQuitButton.x, pastorion::kQuitButton.y);
     benchmark::DoNotOptimize(pastorion::RunProgram(host));
   }
 }

@@ -17,7 +17,6 @@
 namespace pastorion {
 namespace {
 
-using screen_run::AdviceRowTop;
 using screen_run::MissBuzzes;
 using screen_run::RowShows;
 using screen_run::ScreenRun;
@@ -29,21 +28,52 @@ const AdvicePage& PageNamed(std::string_view name) {
   throw std::invalid_argument("no page " + std::string(name));
 }
 
-// A page's printout, line by line: the rows before the gap, one empty line,
-// the rows after it, two empty lines.
-std::vector<std::string> PrintedLines(const AdvicePage& page, std::string_view spouse_word) {
-  std::vector<std::string> lines;
-  for (int row = kAdviceFirstRow, i = 0; row <= kAdviceLastRow; ++row) {
-    if (row == page.gap_row) {
-      lines.emplace_back();
-    } else {
-      lines.push_back(BuildAdviceRow(page.rows[i++], spouse_word));
-    }
-  }
-  lines.emplace_back();
-  lines.emplace_back();
-  return lines;
-}
+// Two printouts as the paper shows them: the rows before the gap, one empty
+// line, the rows after it, two empty lines.
+const std::vector<std::string> kLeadershipControlPrinted = {
+    "LEADERSHIP CONTROL.  You have allowed your  church leaders to",
+    "take  over the  leading role  that  belongs to  you as  their",
+    "minister,  or to behave in ways  that you cannot accept.  You",
+    "need to take a far firmer hold of the reins,  and to act even",
+    "on small offences.  Do  not be afraid of  seeming harsh:  the",
+    "principles of biblical law and of  the gospel give you ground",
+    "enough to act, and you need no other justification.",
+    "",
+    "It is  tempting to  let such  things pass  in order  to avoid",
+    "a confrontation,  but that is risky.  Small offences pile up;",
+    "over the years  they wear down your ministry,  and  in a cri-",
+    "sis they  can turn disastrous,  when  a leader who  was never",
+    "corrected pulls the other way.  Deal with them early, while a",
+    "quiet word is still enough.  Scripture asks the highest stan-",
+    "dards of those who lead the church, and raising the standards",
+    "does more  than prevent  trouble:  leaders who  know what  is",
+    "expected of them are fired with new purpose and zeal.",
+    "",
+    "",
+};
+// For a Sister: her own pronoun and her husband in the first paragraph, the
+// row written for a husband in the second.
+const std::vector<std::string> kHomeLifeForASisterPrinted = {
+    "HOME LIFE.  Every minister needs a  peaceful retreat from the",
+    "strain and the  demands of her calling,  and  the business of",
+    "the church should not be allowed  to invade the home.  A poor",
+    "home life usually grows out of burn-out:  as the work mounts,",
+    "the minister  gives less  and less  time to  the family,  and",
+    "less attention to her husband and children.",
+    "",
+    "Every week,  set aside an evening in your diary to spend with",
+    "your husband.  Agree together  to confine  talk about  church",
+    "business to  fixed times,  and hold  to it,  even  though old",
+    "habits die hard.  Above all,  learn to speak openly with each",
+    "other,  both about old hurts and about how you feel now.  Say",
+    "what is on your heart,  gently and honestly, without blaming,",
+    "and listen without defending yourself. This is hard at first,",
+    "and may feel  awkward,  but it becomes easier  with practice,",
+    "and  it is  the  surest way  back  to a  home  where you  can",
+    "both find rest.",
+    "",
+    "",
+};
 
 std::string AsPrinted(const std::vector<std::string>& lines, std::size_t count) {
   std::string bytes;
@@ -74,7 +104,7 @@ class AdviceScreenTest : public ::testing::Test {
   static void ClickBarContinue(ScreenRun& run) { run.ClickButton("Continue", 340, 397); }
   static void ClickConfirmPrint(ScreenRun& run) { run.ClickButton("Print", 260, 178); }
   static void ClickCancel(ScreenRun& run) { run.ClickButton("Cancel", 356, 178); }
-  static void ClickQuit(ScreenRun& run) { run.ClickButton("Quit", 530, 397); }
+  static void ClickQuit(ScreenRun& run) { run.ClickButton(kQuitButton); }
   static void BothBeside(ScreenRun& run) {
     run.hand().Move(kBesideBar.x, kBesideBar.y).HoldBoth(400);
   }
@@ -88,8 +118,8 @@ TEST_F(AdviceScreenTest, ThePageShowsItsRowsAboveTheBar) {
   EXPECT_EQ(ShowAdviceFor(run, {"Small groups"}, "husband"), std::nullopt);
   for (int i = 0; i < kAdviceRowsPerPage; ++i) {
     const int row = AdviceRowNumber(page, i);
-    EXPECT_TRUE(
-        RowShows(run.frame(), 77, AdviceRowTop(row), BuildAdviceRow(page.rows[i], "husband")))
+    EXPECT_TRUE(RowShows(run.frame(), kLeftColumnX, AdviceRowTop(row),
+                         BuildAdviceRow(page.rows[i], "husband")))
         << "row " << row;
   }
   EXPECT_EQ(run.host().warps().back(), (script::PointerPosition{303, 404}));
@@ -97,23 +127,19 @@ TEST_F(AdviceScreenTest, ThePageShowsItsRowsAboveTheBar) {
 }
 
 TEST_F(AdviceScreenTest, PrintingLeadershipControlGivesNineteenLines) {
-  const AdvicePage& page = PageNamed("Leadership control");
-  ASSERT_EQ(page.gap_row, 12);
   ScreenRun run;
   ClickBarPrint(run);
   ClickConfirmPrint(run);
   EXPECT_EQ(ShowAdviceFor(run, {"Leadership control"}), 0);
   EXPECT_TRUE(returned_);
-  const std::vector<std::string> lines = PrintedLines(page, "wife");
-  ASSERT_EQ(lines.size(), 19u);
-  EXPECT_EQ(run.host().printout(), AsPrinted(lines));
+  EXPECT_EQ(run.host().printout(), AsPrinted(kLeadershipControlPrinted));
   EXPECT_EQ(run.host().printout().find('\f'), std::string::npos) << "no page feed";
   EXPECT_EQ(Advice.LastPrintedRow, 21);
   EXPECT_EQ(Advice.PrintMirror, 0);
   // The print pass draws nothing: the confirmation is still on the screen.
-  EXPECT_TRUE(RowShows(run.frame(), 77, AdviceRowTop(5),
+  EXPECT_TRUE(RowShows(run.frame(), kLeftColumnX, AdviceRowTop(5),
                        "Please  make  sure  your  printer  is  ON-LINE, then click on"));
-  EXPECT_TRUE(RowShows(run.frame(), 77, AdviceRowTop(6),
+  EXPECT_TRUE(RowShows(run.frame(), kLeftColumnX, AdviceRowTop(6),
                        "\"Print\" to print, or on \"Cancel\" to cancel printing."));
 }
 
@@ -164,7 +190,7 @@ TEST_F(AdviceScreenTest, EveryPagePrintsTheRowsItShowedAsNineteenLines) {
         EXPECT_EQ(line, BuildAdviceRow(page.rows[static_cast<std::size_t>(i)], spouse_word))
             << "row " << row;
         EXPECT_FALSE(line.empty()) << "row " << row;
-        EXPECT_TRUE(RowShows(*shown, 77, AdviceRowTop(row), line)) << "row " << row;
+        EXPECT_TRUE(RowShows(*shown, kLeftColumnX, AdviceRowTop(row), line)) << "row " << row;
       }
     }
   }
@@ -177,11 +203,8 @@ TEST_F(AdviceScreenTest, ASecondPrintStartsWithRowFiveAndTheSpouseWordsShown) {
     ClickConfirmPrint(run);
   }
   EXPECT_EQ(ShowAdviceFor(run, {"Leadership control", "Home life"}, "husband"), 0);
-  const std::string expected = AsPrinted(PrintedLines(PageNamed("Leadership control"), "husband")) +
-                               AsPrinted(PrintedLines(PageNamed("Home life"), "husband"));
-  EXPECT_EQ(run.host().printout(), expected);
-  EXPECT_NE(run.host().printout().find("less attention to her husband and children."),
-            std::string::npos);
+  EXPECT_EQ(run.host().printout(),
+            AsPrinted(kLeadershipControlPrinted) + AsPrinted(kHomeLifeForASisterPrinted));
 }
 
 TEST_F(AdviceScreenTest, LeavingWithoutPrintingPrintsNothing) {
@@ -209,7 +232,7 @@ TEST_F(AdviceScreenTest, LeavingWithoutPrintingPrintsNothing) {
     EXPECT_EQ(run.host().printer_lines_tried(), 0);
     EXPECT_EQ(Advice.PrintMirror, 0);
     EXPECT_LE(MissBuzzes(run.host().speaker_timeline()), 1);
-    EXPECT_EQ(RowShows(run.frame(), 77, AdviceRowTop(5),
+    EXPECT_EQ(RowShows(run.frame(), kLeftColumnX, AdviceRowTop(5),
                        "Please  make  sure  your  printer  is  ON-LINE, then click on"),
               c.confirmation_shown);
   }
@@ -250,7 +273,6 @@ TEST_F(AdviceScreenTest, APrinterFailureEndsTheRunWithItsErrorNumber) {
       {8, pc::PrinterStatus::kWriteFault, 160},       // the empty line at the paragraph break
       {19, pc::PrinterStatus::kGeneralFailure, 162},  // the last empty line
   };
-  const std::vector<std::string> lines = PrintedLines(PageNamed("Leadership control"), "wife");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.at_line);
     screen_run::ResetProgramState();
@@ -261,7 +283,7 @@ TEST_F(AdviceScreenTest, APrinterFailureEndsTheRunWithItsErrorNumber) {
     ClickConfirmPrint(run);
     EXPECT_EQ(ShowAdviceFor(run, {"Leadership control"}), c.exit_code);
     EXPECT_FALSE(returned_);
-    EXPECT_EQ(run.host().printout(), AsPrinted(lines, c.at_line - 1));
+    EXPECT_EQ(run.host().printout(), AsPrinted(kLeadershipControlPrinted, c.at_line - 1));
     EXPECT_EQ(run.host().printer_lines_tried(), c.at_line) << "no line after the failure";
     EXPECT_TRUE(run.machine().graphics_on()) << "the screen stays in graphics";
     EXPECT_NE(run.host().transcript().find("Runtime error " + std::to_string(c.exit_code)),
@@ -338,10 +360,10 @@ TEST_F(AdviceScreenTest, ThePassLoopPrintsWhatTheScreenShowed) {
     screen_run::ResetProgramState();
     ScreenRun shown;
     EXPECT_EQ(shown.Run(run_page), std::nullopt);
-    EXPECT_TRUE(RowShows(shown.frame(), 77, AdviceRowTop(5), first));
-    EXPECT_TRUE(RowShows(shown.frame(), 77, AdviceRowTop(7), "two"));
-    EXPECT_TRUE(RowShows(shown.frame(), 77, AdviceRowTop(9), "three"));
-    EXPECT_TRUE(RowShows(shown.frame(), 77, AdviceRowTop(21), last));
+    EXPECT_TRUE(RowShows(shown.frame(), kLeftColumnX, AdviceRowTop(5), first));
+    EXPECT_TRUE(RowShows(shown.frame(), kLeftColumnX, AdviceRowTop(7), "two"));
+    EXPECT_TRUE(RowShows(shown.frame(), kLeftColumnX, AdviceRowTop(9), "three"));
+    EXPECT_TRUE(RowShows(shown.frame(), kLeftColumnX, AdviceRowTop(21), last));
 
     screen_run::ResetProgramState();
     ScreenRun printed;

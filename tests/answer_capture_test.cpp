@@ -28,7 +28,6 @@ constexpr std::array<Place, 4> kBars = {{
     {"Not true at all", 270, 297},
 }};
 constexpr Place kBackUp{"Back up", 296, 382};
-constexpr Place kQuit{"Quit", 530, 397};
 // Inside the panel and beside every button of the screen.
 constexpr screen_run::Point kBeside{150, 300};
 
@@ -201,7 +200,7 @@ TEST_F(AnswerCaptureTest, QuitEndsTheRunOnAnyStatement) {
     for (int n = 1; n < statement; ++n) {
       run.ClickButton(kBars[0].caption, kBars[0].x, kBars[0].y);
     }
-    run.ClickButton(kQuit.caption, kQuit.x, kQuit.y);
+    run.ClickButton(kQuitButton);
     bool returned = false;
     EXPECT_EQ(run.Run([&] {
       FillStatementBank();

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "questionnaire/statement_bank.h"
 
 namespace pastorion {
@@ -83,6 +83,9 @@ struct ShortlistCase {
   char serious_count;
 };
 
+void PrintTo(const ShortlistCase& c, std::ostream* out) { *out << c.what; }
+std::string CaseName(const ShortlistCase& c) { return case_names::FromWords(c.what); }
+
 class ShortlistTest : public AreaTableTest, public ::testing::WithParamInterface<ShortlistCase> {};
 
 TEST_P(ShortlistTest, RanksByScoreThenAreaOrderAndCountsTheSerious) {
@@ -129,13 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {25, 22, 1, 2, 3, 4},
                       {4, 1, 0, 0, 0, 0},
                       '0'}),
-    [](const ::testing::TestParamInfo<ShortlistCase>& info) {
-      std::string name;
-      for (const char* c = info.param.what; *c != '\0'; ++c) {
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-      }
-      return name;
-    });
+    case_names::ByCaseName());
 
 }  // namespace
 }  // namespace pastorion

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "sound_measure.h"
 
 namespace pastorion::host {
@@ -33,10 +36,16 @@ std::vector<float> Render(const std::vector<Tone>& changes, int length, int bloc
 }
 
 struct DurationCase {
+  const char* what;
   double start;
   double freq_hz;
   double length;  // samples
 };
+
+void PrintTo(const DurationCase& c, std::ostream* out) {
+  *out << c.freq_hz << " Hz from sample " << c.start << " for " << c.length << " samples";
+}
+std::string CaseName(const DurationCase& c) { return case_names::FromWords(c.what); }
 
 class ToneDuration : public ::testing::TestWithParam<DurationCase> {};
 
@@ -50,14 +59,14 @@ TEST_P(ToneDuration, StartsAndStopsAtItsExactPositions) {
   EXPECT_NEAR(span->end, c.start + c.length, 0.1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tones, ToneDuration,
-    ::testing::Values(DurationCase{100, 1000, 48},        // 1 ms, whole cycles
-                      DurationCase{100.37, 1000, 48},     // between two samples
-                      DurationCase{300.5, 2000, 48},      // 1 ms at 2 kHz
-                      DurationCase{150.25, 1500, 40.5},   // ends mid-cycle
-                      DurationCase{64, 440, 33600},       // 700 ms
-                      DurationCase{90.8, 8000, 15}));     // a short, high blip
+INSTANTIATE_TEST_SUITE_P(Tones, ToneDuration,
+                         ::testing::Values(DurationCase{"1 ms, whole cycles", 100, 1000, 48},
+                                           DurationCase{"between two samples", 100.37, 1000, 48},
+                                           DurationCase{"1 ms at 2 kHz", 300.5, 2000, 48},
+                                           DurationCase{"ends mid-cycle", 150.25, 1500, 40.5},
+                                           DurationCase{"700 ms", 64, 440, 33600},
+                                           DurationCase{"a short, high blip", 90.8, 8000, 15}),
+                         case_names::ByCaseName());
 
 TEST(BandLimitedSquare, ChirpOfAHundredRoundsLastsExactlyItsProgramTime) {
   // 100 x (1 ms at 1000 Hz, 1 ms off, 1 ms at 2000 Hz) from sample 500.
@@ -113,7 +122,10 @@ TEST_P(StartAndStop, AddNothingAboveTheBand) {
   EXPECT_LT(std::abs(samples.back()), 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, StartAndStop, ::testing::Values(200.0, 200.5, 200.81));
+INSTANTIATE_TEST_SUITE_P(Positions, StartAndStop, ::testing::Values(200.0, 200.5, 200.81),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                           return "At" + case_names::FromNumber(info.param);
+                         });
 
 TEST(BandLimitedSquare, ALateChangeTakesEffectAtOnce) {
   BandLimitedSquare square(kRate);

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
+
+#include "case_names.h"
 
 namespace pastorion::host {
 namespace {
@@ -21,6 +25,9 @@ struct StepCase {
   Step step;
   PagePoint lands;
 };
+
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.what; }
+std::string CaseName(const StepCase& c) { return case_names::FromWords(c.what); }
 
 class StepFromThePointer : public ::testing::TestWithParam<StepCase> {};
 
@@ -42,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"one pixel past the edge is beside", {21, 20}, Step::kNext, {15, 15}},
         StepCase{"first from the middle", {35, 15}, Step::kFirst, {15, 15}},
         StepCase{"last from the middle", {35, 15}, Step::kLast, {55, 15}},
-        StepCase{"last from beside all", {0, 0}, Step::kLast, {55, 15}}));
+        StepCase{"last from beside all", {0, 0}, Step::kLast, {55, 15}}),
+    case_names::ByCaseName());
 
 TEST(StepToChoice, WhereTwoChoicesOverlapTheFirstHoldsThePointer) {
   const std::vector<pc::Choice> overlapping = {

@@ -5,23 +5,21 @@
 #include <vector>
 
 #include "advice/advice_catalogue.h"
-#include "run_state/interview_values.h"
+#include "advice/advice_screen.h"
 #include "questionnaire/area_table.h"
 #include "questionnaire/diagnosis_screen.h"
 #include "questionnaire/summaries.h"
+#include "run_state/interview_values.h"
 #include "screen_run.h"
+#include "ui/panel.h"
 
 namespace pastorion {
 namespace {
 
-using screen_run::AdviceRowTop;
 using screen_run::ButtonCentre;
 using screen_run::MissBuzzes;
-using screen_run::PanelRowTop;
 using screen_run::RowShows;
 using screen_run::ScreenRun;
-
-constexpr int kRightColumnX = 269;
 
 struct Setting {
   std::uint8_t mood = 1;
@@ -144,7 +142,7 @@ TEST_F(DiagnosisTest, AnAreaButtonOpensItsAdviceAndTheScreenComesBackTheSame) {
   const screen_run::Point second = AreaButtonCentre(2);
   opened.hand().Click(second.x, second.y);
   EXPECT_EQ(RunDiagnosisScreen(opened, setting), std::nullopt);
-  EXPECT_TRUE(RowShows(opened.frame(), 77, AdviceRowTop(AdviceRowNumber(page, 0)),
+  EXPECT_TRUE(RowShows(opened.frame(), kLeftColumnX, AdviceRowTop(AdviceRowNumber(page, 0)),
                        BuildAdviceRow(page.rows[0], "wife")))
       << "the advice page of the second entry";
 
@@ -197,9 +195,9 @@ TEST_F(DiagnosisTest, EveryShortlistedAreaOpensItsOwnPage) {
       const AdvicePage& page = AdviceCatalogue()[areas[entry - 1] - 1];
       SCOPED_TRACE(std::string(page.area_name));
       const pc::Frame& shown = pages[entry - 1];
-      EXPECT_TRUE(RowShows(shown, 77, AdviceRowTop(kAdviceFirstRow),
+      EXPECT_TRUE(RowShows(shown, kLeftColumnX, AdviceRowTop(kAdviceFirstRow),
                            BuildAdviceRow(page.rows.front(), "wife")));
-      EXPECT_TRUE(RowShows(shown, 77, AdviceRowTop(kAdviceLastRow),
+      EXPECT_TRUE(RowShows(shown, kLeftColumnX, AdviceRowTop(kAdviceLastRow),
                            BuildAdviceRow(page.rows.back(), "wife")));
     }
   }
@@ -231,7 +229,7 @@ TEST_F(DiagnosisTest, BothButtonsEndTheRunAtOnceLeavingTheScreen) {
 
 TEST_F(DiagnosisTest, QuitEndsTheRunWithTheClosingNotice) {
   ScreenRun run;
-  run.ClickButton("Quit", 530, 397);
+  run.ClickButton(kQuitButton);
   EXPECT_EQ(RunDiagnosisScreen(run, {}), 0);
   EXPECT_FALSE(run.machine().graphics_on());
   EXPECT_NE(run.host().transcript().find("Pastorion (c)"), std::string::npos);

@@ -2,14 +2,17 @@
 // machines of every kind.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "case_names.h"
 #include "host/script/script_host.h"
 #include "hw/adapter_probe.h"
 #include "hw/environment_probe.h"
 #include "hw/mouse_services.h"
 #include "interview/run_program.h"
 #include "pc/machine.h"
+#include "ui/push_button.h"
 
 namespace {
 
@@ -23,6 +26,17 @@ struct ProbeCase {
   std::uint8_t adapter_code;
   std::uint8_t rows;
 };
+
+void PrintTo(const ProbeCase& c, std::ostream* out) {
+  *out << case_names::AdapterName(c.adapter) << " with a " << c.font_height << "-line font";
+  if (c.display_code >= 0) *out << " and display code " << c.display_code;
+}
+std::string CaseName(const ProbeCase& c) {
+  std::string name =
+      std::string(case_names::AdapterName(c.adapter)) + "_Font" + std::to_string(c.font_height);
+  if (c.display_code >= 0) name += "_DisplayCode" + std::to_string(c.display_code);
+  return name;
+}
 
 class TextScreenProbeTest : public testing::TestWithParam<ProbeCase> {};
 
@@ -48,21 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{Adapter::kNone, 16, -1, 0, 25}, ProbeCase{Adapter::kMda, 14, -1, 1, 25},
         ProbeCase{Adapter::kHercules, 14, -1, 1, 25}, ProbeCase{Adapter::kCga, 8, -1, 2, 25},
         ProbeCase{Adapter::kEgaMono, 8, -1, 3, 43}, ProbeCase{Adapter::kEgaMono, 14, -1, 3, 25},
-        ProbeCase{Adapter::kEgaColour, 8, -1, 4, 43},
-        ProbeCase{Adapter::kEgaColour, 14, -1, 4, 25},
-        ProbeCase{Adapter::kEgaColour, 16, -1, 4, 255},
-        ProbeCase{Adapter::kVgaMono, 8, -1, 5, 50}, ProbeCase{Adapter::kVgaMono, 14, -1, 5, 28},
-        ProbeCase{Adapter::kVgaMono, 16, -1, 5, 25},
-        ProbeCase{Adapter::kVgaColour, 8, -1, 6, 50},
-        ProbeCase{Adapter::kVgaColour, 14, -1, 6, 28},
+        ProbeCase{Adapter::kEgaColour, 8, -1, 4, 43}, ProbeCase{Adapter::kEgaColour, 14, -1, 4, 25},
+        ProbeCase{Adapter::kEgaColour, 16, -1, 4, 255}, ProbeCase{Adapter::kVgaMono, 8, -1, 5, 50},
+        ProbeCase{Adapter::kVgaMono, 14, -1, 5, 28}, ProbeCase{Adapter::kVgaMono, 16, -1, 5, 25},
+        ProbeCase{Adapter::kVgaColour, 8, -1, 6, 50}, ProbeCase{Adapter::kVgaColour, 14, -1, 6, 28},
         ProbeCase{Adapter::kVgaColour, 16, -1, 6, 25},
-        ProbeCase{Adapter::kVgaColour, 19, -1, 6, 25},
-        ProbeCase{Adapter::kMcgaMono, 16, -1, 7, 25},
-        ProbeCase{Adapter::kMcgaColour, 16, -1, 8, 25},
-        ProbeCase{Adapter::kIbm8514, 16, -1, 6, 25},
+        ProbeCase{Adapter::kVgaColour, 19, -1, 6, 25}, ProbeCase{Adapter::kMcgaMono, 16, -1, 7, 25},
+        ProbeCase{Adapter::kMcgaColour, 16, -1, 8, 25}, ProbeCase{Adapter::kIbm8514, 16, -1, 6, 25},
         // A display code the translation does not list counts as CGA.
         ProbeCase{Adapter::kVgaColour, 16, 0x06, 2, 25},
-        ProbeCase{Adapter::kVgaColour, 16, 0x0A, 8, 25}));
+        ProbeCase{Adapter::kVgaColour, 16, 0x0A, 8, 25}),
+    case_names::ByCaseName());
 
 TEST(EnvironmentProbeTest, NoMultitaskerAnswers) {
   script::ScriptHost host;
@@ -145,24 +155,27 @@ struct ModeCase {
   const char* line;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << "button count " << c.buttons; }
+std::string CaseName(const ModeCase& c) { return std::to_string(c.buttons) + "Buttons"; }
+
 class MouseModeTest : public testing::TestWithParam<ModeCase> {};
 
 TEST_P(MouseModeTest, ResetButtonCountGivesTheMode) {
   script::ScriptConfig config;
   config.setup.mouse_buttons = GetParam().buttons;
   script::ScriptHost host(config);
-  host.hand().Click(530, 397);  // "Quit" on the first screen
+  host.hand().Click(pastorion::kQuitButton.x, pastorion::kQuitButton.y);
   EXPECT_EQ(pastorion::RunProgram(host), 0);
   EXPECT_NE(host.transcript().find(std::string(GetParam().line) + "\n"), std::string::npos)
       << host.transcript();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ButtonCounts, MouseModeTest,
-    testing::Values(ModeCase{2, "Mouse Mode: Microsoft Mouse Mode"},
-                    ModeCase{3, "Mouse Mode: Microsoft Mouse Mode"},
-                    ModeCase{0xFFFF, "Mouse Mode: Microsoft Mouse Mode"},
-                    ModeCase{1, "Mouse Mode: PC Mouse Mode"},
-                    ModeCase{0, "Mouse Mode: Unrecognised Mouse Mode"}));
+INSTANTIATE_TEST_SUITE_P(ButtonCounts, MouseModeTest,
+                         testing::Values(ModeCase{2, "Mouse Mode: Microsoft Mouse Mode"},
+                                         ModeCase{3, "Mouse Mode: Microsoft Mouse Mode"},
+                                         ModeCase{0xFFFF, "Mouse Mode: Microsoft Mouse Mode"},
+                                         ModeCase{1, "Mouse Mode: PC Mouse Mode"},
+                                         ModeCase{0, "Mouse Mode: Unrecognised Mouse Mode"}),
+                         case_names::ByCaseName());
 
 }  // namespace

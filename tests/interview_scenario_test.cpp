@@ -61,7 +61,7 @@ TEST(InterviewScenarioTest, GreetingToDiagnosisToTwoAdvicePagesOnePrintAndQuit) 
   Click(hand, "Print", 260, 178);
   Click(hand, "Church finances", 95, 197);
   Click(hand, "Continue", 340, 397);
-  Click(hand, "Quit", 530, 397);
+  Click(hand, kQuitButton.caption, kQuitButton.x, kQuitButton.y);
 
   pc::Machine machine(host);
   EXPECT_EQ(RunProgram(machine), 0);

@@ -234,7 +234,7 @@ TEST(OpeningDialogueTest, RepliesComeAfterAPauseAndTheOtherScreensAtOnce) {
     EXPECT_TRUE(run.returned);
     std::vector<pc::ProgramTime> chirps;
     int cycles = 0;
-    for (const pc::SpeakerChange& change : run.machine.speaker_timeline()) {
+    for (const pc::SpeakerChange& change : run.host.speaker_timeline()) {
       if (change.freq_hz == pastorion_test::SpeakerHz(1000) && cycles++ % 100 == 0) {
         chirps.push_back(change.at);
       }
@@ -260,7 +260,7 @@ TEST(OpeningDialogueTest, BothButtonsSkipEachChoice) {
        [](const DialogueRun& run) {
          EXPECT_EQ(Interview.Mood, 1) << "the starting mood stays";
          // The reply is written over the mood buttons, which stay.
-         EXPECT_EQ(ReadRow(run.page(), 12, 77, 9), "Hmm... it");
+         EXPECT_EQ(ReadRow(run.page(), 12, pastorion::kLeftColumnX, 9), "Hmm... it");
          EXPECT_EQ(run.Pixel(158, 250), 12) << "the mood buttons are not cleared";
          EXPECT_EQ(run.Pixel(240, 311), 8) << "after the miss the next buttons come out pressed";
        }},

@@ -137,8 +137,8 @@ TEST_F(PanelTest, FullRowsOfBothColumnsEndAtTheSameEdge) {
   struct Case {
     int row, left;
   };
-  for (const Case c : {Case{5, 77}, Case{7, 269}}) {
-    const int top = 15 * c.row + 54;
+  for (const Case c : {Case{5, pastorion::kLeftColumnX}, Case{7, pastorion::kRightColumnX}}) {
+    const int top = pastorion::PanelRowTop(c.row);
     EXPECT_EQ(Pixel(c.left - 1, top), 7) << "row " << c.row;
     EXPECT_EQ(Pixel(c.left, top), 15) << "row " << c.row;
     EXPECT_EQ(Pixel(564, top), 15) << "row " << c.row;
@@ -158,7 +158,8 @@ TEST_F(PanelTest, ClearPanelKeepsTheBannerAndQuitAndRemovesTheRest) {
   pastorion::DrawTitle(323, 66);
   pc::SetTextJustify(pc::kLeftText, pc::kTopText);
   pc::SetTextStyle(pc::kDefaultFont, pc::kHorizDir, 1);
-  pastorion::MainButtons.DrawButton("Quit", 530, 397);
+  const pastorion::Button& quit = pastorion::kQuitButton;
+  pastorion::MainButtons.DrawButton(quit.caption, quit.x, quit.y);
   const pc::Frame before = page();
 
   for (std::uint16_t row = 5; row <= 20; ++row) {

@@ -33,7 +33,6 @@ TEST_F(PcServicesTest, SoundUsesTheTimerDivisorAndIgnoresVeryLowTones) {
   pc::Delay(1);
   pc::NoSound();
   const std::vector<pc::SpeakerChange> expected = {{0, 1193181.0 / 1193}, {5000, 0}};
-  EXPECT_EQ(machine.speaker_timeline(), expected);
   EXPECT_EQ(host.speaker_timeline(), expected);
 }
 

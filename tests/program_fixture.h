@@ -25,6 +25,7 @@
 #include "pc/frame.h"
 #include "pc/graphics.h"
 #include "pc/machine.h"
+#include "ui/panel.h"
 
 namespace pastorion_test {
 
@@ -171,8 +172,9 @@ inline std::string ReadText(const pc::Frame& frame, int x, int top, int cells) {
 }
 
 // The text a panel row shows, from column x on.
-inline std::string ReadRow(const pc::Frame& frame, int row, int x = 77, int cells = 61) {
-  return ReadText(frame, x, 15 * row + 54, cells);
+inline std::string ReadRow(const pc::Frame& frame, int row, int x = pastorion::kLeftColumnX,
+                           int cells = 61) {
+  return ReadText(frame, x, pastorion::PanelRowTop(row), cells);
 }
 
 // The frequency the speaker really plays for Sound(freq_hz): the timer's

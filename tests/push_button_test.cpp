@@ -38,8 +38,8 @@ class PushButtonTest : public ProgramFixture {
 
   // Speaker changes from `from` on, with times relative to the first of them.
   std::vector<pc::SpeakerChange> SoundsSince(std::size_t from) const {
-    std::vector<pc::SpeakerChange> changes(machine.speaker_timeline().begin() + long(from),
-                                           machine.speaker_timeline().end());
+    std::vector<pc::SpeakerChange> changes(host.speaker_timeline().begin() + long(from),
+                                           host.speaker_timeline().end());
     const pc::ProgramTime start = changes.empty() ? 0 : changes.front().at;
     for (pc::SpeakerChange& change : changes) change.at -= start;
     return changes;
@@ -172,7 +172,7 @@ TEST_F(PushButtonTest, ChirpIsAHundredCyclesAndOnlyTheMainCopyPausesAfter) {
   };
   for (const Case c :
        {Case{&pastorion::MainButtons, 550 * kMs}, Case{&pastorion::AdviceButtons, 300 * kMs}}) {
-    const std::size_t from = machine.speaker_timeline().size();
+    const std::size_t from = host.speaker_timeline().size();
     const pc::ProgramTime start = machine.now();
     c.toolkit->ClickChirp();
     std::vector<pc::SpeakerChange> expected;
@@ -190,7 +190,7 @@ TEST_F(PushButtonTest, ChirpIsAHundredCyclesAndOnlyTheMainCopyPausesAfter) {
 
 TEST_F(PushButtonTest, BuzzFallsFrom600To220HzInTwentyStepsOf4Ms) {
   for (pastorion::ButtonToolkit* toolkit : {&pastorion::MainButtons, &pastorion::AdviceButtons}) {
-    const std::size_t from = machine.speaker_timeline().size();
+    const std::size_t from = host.speaker_timeline().size();
     toolkit->MissBuzz();
     std::vector<pc::SpeakerChange> expected;
     for (int k = 0; k < 20; ++k) expected.push_back({k * 4 * kMs, SpeakerHz(600 - 20 * k)});
@@ -200,7 +200,7 @@ TEST_F(PushButtonTest, BuzzFallsFrom600To220HzInTwentyStepsOf4Ms) {
 }
 
 // The waits below run over "Fine!" (154..221 by 233..263) and "Quit".
-constexpr std::array<Button, 2> kButtons{{{"Fine!", 170, 245}, {"Quit", 530, 397}}};
+constexpr std::array<Button, 2> kButtons{{{"Fine!", 170, 245}, pastorion::kQuitButton}};
 
 class WaitForChoiceTest : public PushButtonTest {
  protected:
@@ -216,14 +216,14 @@ class WaitForChoiceTest : public PushButtonTest {
   // When each buzz of the timeline began.
   std::vector<pc::ProgramTime> BuzzStarts() const {
     std::vector<pc::ProgramTime> starts;
-    for (const pc::SpeakerChange& change : machine.speaker_timeline()) {
+    for (const pc::SpeakerChange& change : host.speaker_timeline()) {
       if (change.freq_hz == SpeakerHz(600)) starts.push_back(change.at);
     }
     return starts;
   }
   int Chirps() const {
     int chirps = 0;
-    for (const pc::SpeakerChange& change : machine.speaker_timeline()) {
+    for (const pc::SpeakerChange& change : host.speaker_timeline()) {
       chirps += change.freq_hz == SpeakerHz(1000);
     }
     return chirps / 100;

@@ -12,6 +12,7 @@
 
 #include "../tools/diagnosis_screens.h"
 #include "../tools/dialogue_screens.h"
+#include "case_names.h"
 #include "host/common/choice_navigator.h"
 #include "program_fixture.h"
 #include "screen_run.h"
@@ -31,6 +32,9 @@ struct ReadingCase {
   std::vector<TextRow> rows;
   std::vector<std::string> paragraphs;
 };
+
+void PrintTo(const ReadingCase& c, std::ostream* out) { *out << c.what; }
+std::string CaseName(const ReadingCase& c) { return case_names::FromWords(c.what); }
 
 class RowsRead : public ::testing::TestWithParam<ReadingCase> {};
 
@@ -62,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"advice rows, three pixels higher, at the same pitch",
                     {{77, 126, "HOME LIFE.  Every minister needs a  peaceful retreat from the"},
                      {77, 141, "strain."}},
-                    {"HOME LIFE. Every minister needs a peaceful retreat from the strain."}}));
+                    {"HOME LIFE. Every minister needs a peaceful retreat from the strain."}}),
+    case_names::ByCaseName());
 
 // --- Every screen of the snapshot tool.
 
@@ -311,8 +316,7 @@ TEST_P(EveryScreen, IsDescribedByTheTitleAndTheTextItShows) {
     ASSERT_EQ(text.size(), 2U);
     std::string shown;
     for (int row = 5; row <= 21; ++row) {
-      shown += pastorion_test::ReadText(GetParam().shoot({}).frame, 77,
-                                        screen_run::AdviceRowTop(row), 61);
+      shown += pastorion_test::ReadText(GetParam().shoot({}).frame, 77, AdviceRowTop(row), 61);
     }
     EXPECT_EQ(Marks(text[0] + text[1]), Marks(shown));
     EXPECT_EQ(text[0].find("  "), std::string::npos);

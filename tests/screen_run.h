@@ -9,6 +9,7 @@
 
 #include "host/script/script_host.h"
 #include "pc/machine.h"
+#include "ui/push_button.h"
 
 namespace screen_run {
 
@@ -49,6 +50,9 @@ class ScreenRun {
 
   // The click of a person on a button.
   ScreenRun& ClickButton(std::string_view caption, int x, int y);
+  ScreenRun& ClickButton(const pastorion::Button& button) {
+    return ClickButton(button.caption, button.x, button.y);
+  }
 
  private:
   WatchingHost host_;
@@ -59,10 +63,6 @@ class ScreenRun {
 // exactly `text` in shadowed panel lettering, compared pixel for pixel with
 // the same text written on a page of its own.
 bool RowShows(const pc::Frame& frame, int column_x, int row_top, std::string_view text);
-
-// The row tops of the panel writers and the advice writer.
-inline int PanelRowTop(int row) { return 15 * row + 54; }
-inline int AdviceRowTop(int row) { return 15 * row + 51; }
 
 // Counts how often the falling buzz of a miss started.
 int MissBuzzes(const std::vector<pc::SpeakerChange>& timeline);

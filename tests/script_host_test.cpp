@@ -1,3 +1,8 @@
+// The script host, suite by suite: ScriptedHandTest (the hand's steps in
+// program time), ScriptExhaustedTest (where a run stops), ScriptHostFilesTest,
+// ScriptHostPrinterTest (failures and jobs), ScriptHostConsoleTest (the
+// transcript), PngTest and WavTest (pictures and sound written out), and
+// ScriptHostMachineTest (a whole run on the host).
 #include "host/script/script_host.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
-#include "host/sdl/cups_printer.h"
-
 #include <gtest/gtest.h>
-
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 
+#include "case_names.h"
+#include "host/sdl/cups_printer.h"
 #include "sdl_private_cupsd.h"
 
 namespace pastorion::sdl {
@@ -20,8 +20,14 @@ using testing::PrivateCupsd;
 
 struct IppCase {
   int ipp_status;
+  const char* ipp_name;
   PrinterStatus expected;
 };
+
+void PrintTo(const IppCase& c, std::ostream* out) {
+  *out << c.ipp_name << " (0x" << std::hex << c.ipp_status << std::dec << ")";
+}
+std::string CaseName(const IppCase& c) { return case_names::FromWords(c.ipp_name); }
 
 class RefusedJob : public ::testing::TestWithParam<IppCase> {};
 
@@ -31,18 +37,20 @@ TEST_P(RefusedJob, StandsForTheFailureOfTheWrite) {
 
 INSTANTIATE_TEST_SUITE_P(
     IppStatus, RefusedJob,
-    ::testing::Values(IppCase{0x0000, PrinterStatus::kOk},              // successful-ok
-                      IppCase{0x0001, PrinterStatus::kOk},              // ...-ignored-or-substituted
-                      IppCase{0x0502, PrinterStatus::kNotReady},        // service-unavailable
-                      IppCase{0x0406, PrinterStatus::kNotReady},        // not-found
-                      IppCase{0x0407, PrinterStatus::kNotReady},        // gone
-                      IppCase{0x0506, PrinterStatus::kNotReady},        // not-accepting-jobs
-                      IppCase{0x050A, PrinterStatus::kNotReady},        // printer-is-deactivated
-                      IppCase{0x0401, PrinterStatus::kGeneralFailure},  // forbidden
-                      IppCase{0x0403, PrinterStatus::kGeneralFailure},  // not-authorized
-                      IppCase{0x040A, PrinterStatus::kGeneralFailure},  // document-format-not-supported
-                      IppCase{0x0500, PrinterStatus::kGeneralFailure},  // internal-error
-                      IppCase{0x1000, PrinterStatus::kGeneralFailure}));  // authentication-canceled
+    ::testing::Values(IppCase{0x0000, "successful-ok", PrinterStatus::kOk},
+                      IppCase{0x0001, "successful-ok-ignored-or-substituted", PrinterStatus::kOk},
+                      IppCase{0x0502, "service-unavailable", PrinterStatus::kNotReady},
+                      IppCase{0x0406, "not-found", PrinterStatus::kNotReady},
+                      IppCase{0x0407, "gone", PrinterStatus::kNotReady},
+                      IppCase{0x0506, "not-accepting-jobs", PrinterStatus::kNotReady},
+                      IppCase{0x050A, "printer-is-deactivated", PrinterStatus::kNotReady},
+                      IppCase{0x0401, "forbidden", PrinterStatus::kGeneralFailure},
+                      IppCase{0x0403, "not-authorized", PrinterStatus::kGeneralFailure},
+                      IppCase{0x040A, "document-format-not-supported",
+                              PrinterStatus::kGeneralFailure},
+                      IppCase{0x0500, "internal-error", PrinterStatus::kGeneralFailure},
+                      IppCase{0x1000, "authentication-canceled", PrinterStatus::kGeneralFailure}),
+    case_names::ByCaseName());
 
 // libcups keeps its server and settings per thread, read when first used:
 // each print session runs in a thread of its own, after the test has set the
@@ -96,6 +104,8 @@ struct NotReadyCase {
   const char* name;
   std::function<void(PrivateCupsd&)> arrange;
 };
+
+void PrintTo(const NotReadyCase& c, std::ostream* out) { *out << c.name; }
 
 class PrinterNotReady : public ::testing::TestWithParam<NotReadyCase> {};
 

@@ -2,8 +2,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "host/sdl/keyboard_access.h"
 
 namespace pastorion::sdl {
@@ -64,10 +67,14 @@ class KeyboardAccessTest : public ::testing::Test {
 };
 
 struct MoveCase {
+  const char* keys;
   SDL_Keycode key;
   Uint16 modifiers;
   int x, y;  // where the pointer goes from beside the buttons
 };
+
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.keys; }
+std::string CaseName(const MoveCase& c) { return case_names::FromWords(c.keys); }
 
 class MoveKeys : public KeyboardAccessTest, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -77,15 +84,17 @@ TEST_P(MoveKeys, PutThePointerOnTheCentreOfAChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MoveKeys,
-                         ::testing::Values(MoveCase{SDLK_TAB, KMOD_NONE, 251, 326},
-                                           MoveCase{SDLK_RIGHT, KMOD_NONE, 251, 326},
-                                           MoveCase{SDLK_DOWN, KMOD_NONE, 251, 326},
-                                           MoveCase{SDLK_HOME, KMOD_NONE, 251, 326},
-                                           MoveCase{SDLK_TAB, KMOD_LSHIFT, 543, 400},
-                                           MoveCase{SDLK_LEFT, KMOD_NONE, 543, 400},
-                                           MoveCase{SDLK_UP, KMOD_NONE, 543, 400},
-                                           MoveCase{SDLK_END, KMOD_NONE, 543, 400},
-                                           MoveCase{SDLK_RIGHT, KMOD_RSHIFT, 251, 326}));
+                         ::testing::Values(MoveCase{"Tab", SDLK_TAB, KMOD_NONE, 251, 326},
+                                           MoveCase{"Right", SDLK_RIGHT, KMOD_NONE, 251, 326},
+                                           MoveCase{"Down", SDLK_DOWN, KMOD_NONE, 251, 326},
+                                           MoveCase{"Home", SDLK_HOME, KMOD_NONE, 251, 326},
+                                           MoveCase{"Shift Tab", SDLK_TAB, KMOD_LSHIFT, 543, 400},
+                                           MoveCase{"Left", SDLK_LEFT, KMOD_NONE, 543, 400},
+                                           MoveCase{"Up", SDLK_UP, KMOD_NONE, 543, 400},
+                                           MoveCase{"End", SDLK_END, KMOD_NONE, 543, 400},
+                                           MoveCase{"Shift Right", SDLK_RIGHT, KMOD_RSHIFT, 251,
+                                                    326}),
+                         case_names::ByCaseName());
 
 TEST_F(KeyboardAccessTest, TabGoesOnFromWhereTheLastKeyLeftThePointer) {
   ExpectMotionTo(Press(SDLK_TAB), 251, 326);

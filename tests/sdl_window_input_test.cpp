@@ -1,6 +1,10 @@
 // The desktop host's choices about the window, the pointer and the display.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "case_names.h"
 #include "host/sdl/page_window.h"
 #include "host/sdl/pointer_input.h"
 #include "host/sdl/video_probe.h"
@@ -14,6 +18,13 @@ struct ScaleCase {
   int width, height, scale;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+  *out << c.width << " x " << c.height << " scales by " << c.scale;
+}
+std::string CaseName(const ScaleCase& c) {
+  return std::to_string(c.width) + "x" + std::to_string(c.height);
+}
+
 class WindowScale : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(WindowScale, IsTheLargestWholeFactorThatFits) {
@@ -25,12 +36,20 @@ INSTANTIATE_TEST_SUITE_P(Desktops, WindowScale,
                                            ScaleCase{1280, 960, 2}, ScaleCase{1279, 960, 1},
                                            ScaleCase{1920, 1040, 2}, ScaleCase{2560, 1400, 2},
                                            ScaleCase{2560, 1440, 3}, ScaleCase{3840, 2100, 4},
-                                           ScaleCase{320, 200, 1}));
+                                           ScaleCase{320, 200, 1}),
+                         case_names::ByCaseName());
 
 struct PointerCase {
   int x, y;        // as SDL's renderer mapped them onto the page
   int page_x, page_y;
 };
+
+void PrintTo(const PointerCase& c, std::ostream* out) {
+  *out << "(" << c.x << ", " << c.y << ") to (" << c.page_x << ", " << c.page_y << ")";
+}
+std::string CaseName(const PointerCase& c) {
+  return "At" + case_names::FromNumber(c.x) + "_" + case_names::FromNumber(c.y);
+}
 
 class PointerOnThePage : public ::testing::TestWithParam<PointerCase> {};
 
@@ -47,12 +66,12 @@ TEST_P(PointerOnThePage, IsClippedWhenADragLeavesTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, PointerOnThePage,
-                         ::testing::Values(PointerCase{530, 397, 530, 397},
-                                           PointerCase{0, 0, 0, 0},
+                         ::testing::Values(PointerCase{530, 397, 530, 397}, PointerCase{0, 0, 0, 0},
                                            PointerCase{639, 479, 639, 479},
                                            PointerCase{700, 500, 639, 479},
                                            PointerCase{-40, 200, 0, 200},
-                                           PointerCase{320, -3, 320, 0}));
+                                           PointerCase{320, -3, 320, 0}),
+                         case_names::ByCaseName());
 
 TEST(PointerButtons, AreTheLeftAndTheRightOnly) {
   const auto left_down = PointerButton(true, 1, 10, 20);  // SDL_BUTTON_LEFT
@@ -73,23 +92,35 @@ struct DriverCase {
   bool real;
 };
 
+void PrintTo(const DriverCase& c, std::ostream* out) {
+  *out << c.driver << ", ";
+  if (*c.requested == '\0') {
+    *out << "none asked for";
+  } else {
+    *out << "\"" << c.requested << "\" asked for";
+  }
+}
+std::string CaseName(const DriverCase& c) {
+  std::string name = c.driver;
+  if (*c.requested != '\0') name += "_Asked" + case_names::FromWords(c.requested);
+  return name;
+}
+
 class DisplayDriver : public ::testing::TestWithParam<DriverCase> {};
 
 TEST_P(DisplayDriver, CountsAsADisplayUnlessItDrawsNowhereUnasked) {
   EXPECT_EQ(IsRealDisplay(GetParam().driver, GetParam().requested), GetParam().real);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, DisplayDriver,
-                         ::testing::Values(DriverCase{"x11", "", true},
-                                           DriverCase{"wayland", "", true},
-                                           DriverCase{"KMSDRM", "", true},
-                                           DriverCase{"offscreen", "", false},
-                                           DriverCase{"dummy", "", false},
-                                           DriverCase{"evdev", "", false},
-                                           DriverCase{"offscreen", "offscreen", true},
-                                           DriverCase{"dummy", "x11,Dummy", true},
-                                           DriverCase{"dummy", "x11", false},
-                                           DriverCase{"offscreen", "dummy", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, DisplayDriver,
+    ::testing::Values(DriverCase{"x11", "", true}, DriverCase{"wayland", "", true},
+                      DriverCase{"KMSDRM", "", true}, DriverCase{"offscreen", "", false},
+                      DriverCase{"dummy", "", false}, DriverCase{"evdev", "", false},
+                      DriverCase{"offscreen", "offscreen", true},
+                      DriverCase{"dummy", "x11,Dummy", true}, DriverCase{"dummy", "x11", false},
+                      DriverCase{"offscreen", "dummy", false}),
+    case_names::ByCaseName());
 
 }  // namespace
 }  // namespace pastorion::sdl

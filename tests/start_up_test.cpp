@@ -2,11 +2,14 @@
 // script host.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "case_names.h"
 #include "host/script/script_host.h"
 #include "interview/run_program.h"
 #include "pc/machine.h"
+#include "ui/push_button.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ struct WholeRun {
 
   static script::ScriptHost QuitAtOnce(script::ScriptConfig config) {
     script::ScriptHost quitting(std::move(config));
-    quitting.hand().Click(530, 397);
+    quitting.hand().Click(pastorion::kQuitButton.x, pastorion::kQuitButton.y);
     return quitting;
   }
 
@@ -68,7 +71,8 @@ TEST_P(UnsupportedDisplayTest, ShowsTheMonitorErrorScreenAndEndsWithZero) {
 
 INSTANTIATE_TEST_SUITE_P(Adapters, UnsupportedDisplayTest,
                          testing::Values(Adapter::kEgaColour, Adapter::kEgaMono, Adapter::kCga,
-                                         Adapter::kHercules, Adapter::kMda, Adapter::kNone));
+                                         Adapter::kHercules, Adapter::kMda, Adapter::kNone),
+                         case_names::ByCaseName());
 
 TEST(StartUpTest, MonochromeTextModeGetsTheMonochromeCursor) {
   script::ScriptConfig config = WithAdapter(Adapter::kHercules);
@@ -109,6 +113,9 @@ struct RefusalCase {
   const char* line;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+std::string CaseName(const RefusalCase& c) { return case_names::FromWords(c.name); }
+
 class RefusedRegistrationTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedRegistrationTest, ReportsTheNameAndEndsWithOne) {
@@ -126,12 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"Small", "Small font: Invalid font file (LITT.CHR)"},
                     RefusalCase{"AT&T", "AT&T: Invalid device driver file (ATT.BGI)"},
                     RefusalCase{"EGA-VGA", "EGA-VGA: Invalid device driver file (EGAVGA.BGI)"},
-                    RefusalCase{"PC-3270", "PC-3270: Invalid device driver file (PC3270.BGI)"}));
+                    RefusalCase{"PC-3270", "PC-3270: Invalid device driver file (PC3270.BGI)"}),
+    case_names::ByCaseName());
 
 struct YearCase {
   int clock_year;
   const char* shown;
 };
+
+void PrintTo(const YearCase& c, std::ostream* out) {
+  *out << "the clock in " << c.clock_year << ", shown as " << c.shown;
+}
+std::string CaseName(const YearCase& c) { return std::to_string(c.clock_year); }
 
 class ClosingNoticeTest : public testing::TestWithParam<YearCase> {};
 
@@ -154,7 +167,8 @@ TEST_P(ClosingNoticeTest, ShowsTheYearOnRow25FromColumn13) {
 INSTANTIATE_TEST_SUITE_P(Years, ClosingNoticeTest,
                          testing::Values(YearCase{1980, "1995"}, YearCase{1995, "1995"},
                                          YearCase{1996, "1996"}, YearCase{2026, "2026"},
-                                         YearCase{10000, "10000"}));
+                                         YearCase{10000, "10000"}),
+                         case_names::ByCaseName());
 
 TEST(StartUpTest, MouseModeLineGoesToTheTextScreenNotThePage) {
   script::ScriptConfig config;

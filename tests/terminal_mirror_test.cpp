@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "case_names.h"
 #include "pc/text_screen.h"
 
 namespace pastorion::host {
@@ -93,9 +95,15 @@ TEST(TerminalMirror, ShowsCodePage437AsUtf8) {
 }
 
 struct SgrCase {
+  const char* what;
   std::uint8_t attribute;
   const char* sgr;
 };
+
+void PrintTo(const SgrCase& c, std::ostream* out) {
+  *out << c.what << " (attribute 0x" << std::hex << int{c.attribute} << std::dec << ")";
+}
+std::string CaseName(const SgrCase& c) { return case_names::FromWords(c.what); }
 
 class AttributeColours : public ::testing::TestWithParam<SgrCase> {};
 
@@ -104,12 +112,13 @@ TEST_P(AttributeColours, MapThePcColoursOntoAnsiOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Attributes, AttributeColours,
-                         ::testing::Values(SgrCase{0x07, "\x1b[0;37;40m"},     // light grey
-                                           SgrCase{0x87, "\x1b[0;5;37;40m"},   // blinking
-                                           SgrCase{0x1E, "\x1b[0;93;44m"},     // yellow on blue
-                                           SgrCase{0x4F, "\x1b[0;97;41m"},     // white on red
-                                           SgrCase{0x31, "\x1b[0;34;46m"},     // blue on cyan
-                                           SgrCase{0x68, "\x1b[0;90;43m"}));   // dark grey on brown
+                         ::testing::Values(SgrCase{"light grey", 0x07, "\x1b[0;37;40m"},
+                                           SgrCase{"blinking", 0x87, "\x1b[0;5;37;40m"},
+                                           SgrCase{"yellow on blue", 0x1E, "\x1b[0;93;44m"},
+                                           SgrCase{"white on red", 0x4F, "\x1b[0;97;41m"},
+                                           SgrCase{"blue on cyan", 0x31, "\x1b[0;34;46m"},
+                                           SgrCase{"dark grey on brown", 0x68, "\x1b[0;90;43m"}),
+                         case_names::ByCaseName());
 
 TEST(TerminalMirror, LeavesOutWhatASmallerTerminalCannotShow) {
   Console console(true, {40, 10});

@@ -42,7 +42,8 @@ using pastorion::ResetProgramState;
 inline void SetUpPanelScreen() {
   pastorion::StartUpToGraphics();
   pastorion::SetUpScreen();
-  pastorion::MainButtons.DrawButton("Quit", 530, 397);
+  const pastorion::Button& quit = pastorion::kQuitButton;
+  pastorion::MainButtons.DrawButton(quit.caption, quit.x, quit.y);
   pastorion::ClearPanel();
 }
 
@@ -173,7 +174,7 @@ inline Shot ShootThen(const Screen& screen,
   } catch (const script::ScriptExhausted&) {
     // The program is waiting on the screen.
   }
-  return {machine.frame(), machine.speaker_timeline()};
+  return {machine.frame(), host.speaker_timeline()};
 }
 
 // The page of the screen as it waits.

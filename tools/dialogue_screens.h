@@ -97,7 +97,7 @@ inline Shot ShootThen(const Screen& screen,
   } catch (const script::ScriptExhausted&) {
     // The program is waiting on the screen.
   }
-  return {machine.frame(), machine.speaker_timeline()};
+  return {machine.frame(), host.speaker_timeline()};
 }
 
 // The page of the screen as it waits.

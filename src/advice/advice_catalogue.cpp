@@ -1,3 +1,12 @@
+// Index: the 25 pages in the order of the area table, area 1 first.
+//  1 Leadership control   8 Visitation          15 Youth               22 Administration
+//  2 Home life            9 Evangelical focus   16 Sunday School       23 Leadership example
+//  3 Church attendance   10 Outreach            17 Minister's salary   24 Persecution
+//  4 Burn-out            11 Fund-raising        18 General focus       25 Internal conflict
+//  5 Recruitment         12 Opposition          19 Spiritual focus
+//  6 The denomination    13 Congregationalism   20 Faultfinding
+//  7 Church finances     14 Small groups        21 Preaching
+
 #include "advice/advice_catalogue.h"
 
 namespace pastorion {

@@ -10,6 +10,7 @@
 #include "pc/graphics.h"
 #include "pc/short_string.h"
 #include "pc/system.h"
+#include "ui/colours.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
 #include "ui/screen_text.h"
@@ -23,19 +24,17 @@ namespace {
 constexpr std::array<Button, 3> kBarButtons = {{
     {"Print", 244, 397},
     {"Continue", 340, 397},
-    {"Quit", 530, 397},
+    kQuitButton,
 }};
 constexpr std::array<Button, 3> kConfirmationButtons = {{
     {"Print", 260, 178},
     {"Cancel", 356, 178},
-    {"Quit", 530, 397},
+    kQuitButton,
 }};
 enum BarChoice : std::size_t { kBarPrint, kBarContinue, kBarQuit };
 enum ConfirmationChoice : std::size_t { kConfirmPrint, kConfirmCancel, kConfirmQuit };
 
 void Draw(const Button& button) { AdviceButtons.DrawButton(button.caption, button.x, button.y); }
-
-std::int16_t RowTop(std::int16_t row) { return static_cast<std::int16_t>(15 * row + 51); }
 
 }  // namespace
 
@@ -61,11 +60,13 @@ void WriteAdviceLine(std::int16_t row, std::string_view text) {
     Advice.LastPrintedRow = row;
     return;
   }
-  pc::SetColor(0);
-  pc::OutTextXY(78, static_cast<std::int16_t>(RowTop(row) + 1), line);
-  pc::SetColor(15);
-  pc::OutTextXY(77, RowTop(row), line);
-  NoteRow(77, RowTop(row), line);
+  const std::int16_t top = AdviceRowTop(row);
+  pc::SetColor(colour::kBlack);
+  pc::OutTextXY(static_cast<std::int16_t>(kLeftColumnX + 1), static_cast<std::int16_t>(top + 1),
+                line);
+  pc::SetColor(colour::kWhite);
+  pc::OutTextXY(kLeftColumnX, top, line);
+  NoteRow(kLeftColumnX, top, line);
 }
 
 void PrintConfirmation() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "advice/advice_page.h"
+#include "ui/panel.h"
 
 namespace pastorion {
 
@@ -17,6 +18,11 @@ extern AdviceState Advice;
 
 // Back to the starting values, for a fresh run.
 void ResetAdvice();
+
+// The advice pages write their rows on the panel's grid, 3 pixels higher.
+constexpr std::int16_t AdviceRowTop(int row) {
+  return static_cast<std::int16_t>(PanelRowTop(row) - 3);
+}
 
 void ShowAdvice(std::string_view name);
 void WriteAdviceLine(std::int16_t row, std::string_view text);

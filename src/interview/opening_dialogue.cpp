@@ -58,8 +58,6 @@ constexpr std::array<ProseRow, 13> kInformation{{
     {20, "thankful that you haven't got them!"},
 }};
 
-constexpr Button kQuitButton{"Quit", 530, 397};
-
 void WriteRows(std::span<const ProseRow> rows) {
   for (const ProseRow& row : rows) WriteLeftLine(row.row, row.text);
 }

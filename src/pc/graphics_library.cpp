@@ -1,3 +1,10 @@
+// Index: the tables (modes, driver files, linked drivers and fonts, the
+// thick-slash pattern); then the library by section: detection and start
+// (DetectGraph, InitGraph, the driver files, RestoreCrtMode); results
+// (GraphResult, GraphErrorMsg); colours (SetColor, SetFillStyle,
+// SetRGBPalette); drawing (Bar, MoveTo, LineTo, FloodFill); text (OutTextXY,
+// SetTextJustify, SetTextStyle); linking (RegisterBGIfont, RegisterBGIdriver).
+
 #include "pc/graphics_library.h"
 
 #include <algorithm>

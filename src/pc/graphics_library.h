@@ -4,7 +4,7 @@
 //
 // Index: detection and start; results; colours; drawing; text; linking.
 //
-// Where the classic library leaves room, this one chooses:
+// Where the interface it offers leaves room, this library chooses:
 // - Modes: those whose page fits the 640 x 480 frame (640 wide, up to 480
 //   high); a driver's other modes are invalid. A driver not linked is read
 //   from its file, bounded and checked by its signature only, never run.

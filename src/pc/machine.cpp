@@ -135,7 +135,6 @@ bool Machine::ConsoleLineEnd() {
 void Machine::SetSpeaker(double freq_hz) {
   if (freq_hz == speaker_freq_hz_) return;
   speaker_freq_hz_ = freq_hz;
-  speaker_.push_back({now_, freq_hz});
   host_.Speaker(now_, freq_hz);
 }
 

@@ -21,6 +21,7 @@ namespace pc {
 
 class GraphicsLibrary;
 
+// One change of the speaker, as a host records its timeline.
 struct SpeakerChange {
   ProgramTime at = 0;
   double freq_hz = 0;  // 0: off
@@ -66,7 +67,6 @@ class Machine {
   GraphicsLibrary& graphics() { return *graphics_; }
   MouseDriver& mouse() { return mouse_; }
   const MouseDriver& mouse() const { return mouse_; }
-  const std::vector<SpeakerChange>& speaker_timeline() const { return speaker_; }
   std::uint8_t text_attribute() const { return text_attribute_; }
   bool graphics_on() const { return graphics_on_; }
   bool printer_open() const { return printer_open_; }
@@ -74,7 +74,6 @@ class Machine {
   ExitStep& exit_proc() { return exit_proc_; }
 
   // The clock.
-  void Advance(ProgramTime delta_us) { now_ += delta_us; }
   void Pause(ProgramTime delta_us);  // advances, shows the page, lets real time catch up
 
   // The page changed; it is offered to the host at the next poll or pause.
@@ -95,7 +94,9 @@ class Machine {
   // the attribute is the one under the cursor without its blink bit.
   void StartConsole();
 
-  // The speaker: 0 turns it off.
+  // The speaker: 0 turns it off. Each change goes to the host stamped with
+  // the program's clock; the machine keeps no record of its own, which
+  // would grow with every click.
   void SetSpeaker(double freq_hz);
 
   // The printer port.
@@ -126,7 +127,6 @@ class Machine {
   std::uint8_t text_attribute_ = 7;
   std::unique_ptr<GraphicsLibrary> graphics_;
   MouseDriver mouse_;
-  std::vector<SpeakerChange> speaker_;
   double speaker_freq_hz_ = 0;
   bool printer_open_ = false;
   bool printer_busy_ = false;  // written to since the last poll

@@ -26,7 +26,6 @@ constexpr std::array<Button, 4> kAnswerBars = {{
     {"Not true at all", 270, 297},
 }};
 constexpr Button kBackUp{"Back up", 296, 382};
-constexpr Button kQuit{"Quit", 530, 397};
 
 constexpr std::uint8_t kLastStatement = 100;
 constexpr std::uint16_t kStatementRow = 5;
@@ -61,7 +60,7 @@ void ShowStatement() {
 void OfferAnswerChoices() {
   std::vector<Button> choices(kAnswerBars.begin(), kAnswerBars.end());
   if (CurrentStatement >= 2) choices.push_back(kBackUp);
-  choices.push_back(kQuit);
+  choices.push_back(kQuitButton);
   OfferChoices(choices);
 }
 
@@ -96,9 +95,9 @@ bool HandleClick() {
     }
     return true;
   }
-  if (Hit(kQuit)) {
+  if (Hit(kQuitButton)) {
     WithdrawChoices();
-    Draw(kQuit);
+    Draw(kQuitButton);
     MainButtons.ClickChirp();
     QuitProgram();
   }

@@ -35,7 +35,7 @@ std::array<Button, kShortlistLength + 1> ScreenButtons() {
     buttons[i - 1] = {Diagnosis.Shortlist[i].Name, kAreaButtonX,
                       static_cast<std::int16_t>(kFirstAreaButtonY + kAreaButtonSpacing * (i - 1))};
   }
-  buttons[kQuitChoice] = {"Quit", 530, 397};
+  buttons[kQuitChoice] = kQuitButton;
   return buttons;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/panel.h"
 
 #include "pc/graphics.h"
+#include "ui/bevel.h"
+#include "ui/colours.h"
 #include "ui/screen_text.h"
 
 namespace pastorion {
@@ -9,33 +11,12 @@ PanelState Panel;
 
 namespace {
 
-// The panel's face colour; every clear repaints in it.
-constexpr std::uint16_t kFaceColour = 7;
-constexpr std::int16_t kLeftColumnX = 77;
-constexpr std::int16_t kRightColumnX = 269;
-
-struct Point {
-  std::int16_t x;
-  std::int16_t y;
-};
-
-// A bevel is a trapezoid outlined in its colour and then flooded from a point
-// inside, so that it comes out solid, outline included.
-void DrawBevel(const Point (&corners)[4], Point seed, std::uint16_t colour) {
-  pc::SetColor(colour);
-  pc::MoveTo(corners[0].x, corners[0].y);
-  for (int i = 1; i < 4; ++i) pc::LineTo(corners[i].x, corners[i].y);
-  pc::LineTo(corners[0].x, corners[0].y);
-  pc::SetFillStyle(pc::kSolidFill, colour);
-  pc::FloodFill(seed.x, seed.y, colour);
-}
-
 void WriteShadowedLine(std::int16_t x, std::uint16_t row, std::string_view text) {
   const std::string_view cut = text.substr(0, 255);
-  const auto top = static_cast<std::int16_t>(15 * row + 54);
-  pc::SetColor(0);
+  const std::int16_t top = PanelRowTop(row);
+  pc::SetColor(colour::kBlack);
   pc::OutTextXY(static_cast<std::int16_t>(x + 1), static_cast<std::int16_t>(top + 1), cut);
-  pc::SetColor(15);
+  pc::SetColor(colour::kWhite);
   pc::OutTextXY(x, top, cut);
   NoteRow(x, top, cut);
 }
@@ -55,29 +36,29 @@ void SetPanelPalette() {
 }
 
 void DrawPanel() {
-  pc::SetFillStyle(pc::kSolidFill, kFaceColour);
+  pc::SetFillStyle(pc::kSolidFill, colour::kWarmGrey);
   pc::Bar(49, 49, 589, 429);
-  DrawBevel({{49, 49}, {589, 49}, {585, 53}, {53, 53}}, {51, 50}, 15);
-  DrawBevel({{589, 429}, {589, 49}, {585, 53}, {585, 425}}, {588, 51}, 1);
-  DrawBevel({{585, 425}, {53, 425}, {49, 429}, {589, 429}}, {317, 428}, 8);
-  DrawBevel({{53, 53}, {53, 425}, {49, 429}, {49, 49}}, {50, 51}, 9);
+  DrawBevel({{49, 49}, {589, 49}, {585, 53}, {53, 53}}, {51, 50}, colour::kWhite);
+  DrawBevel({{589, 429}, {589, 49}, {585, 53}, {585, 425}}, {588, 51}, colour::kGrey);
+  DrawBevel({{585, 425}, {53, 425}, {49, 429}, {589, 429}}, {317, 428}, colour::kDarkGrey);
+  DrawBevel({{53, 53}, {53, 425}, {49, 429}, {49, 49}}, {50, 51}, colour::kLightGrey);
 
   // The title banner: its shadow, its frame, then its inside.
-  pc::SetFillStyle(pc::kSolidFill, 0);
+  pc::SetFillStyle(pc::kSolidFill, colour::kBlack);
   pc::Bar(177, 67, 467, 113);
-  pc::SetFillStyle(pc::kSolidFill, 12);
+  pc::SetFillStyle(pc::kSolidFill, colour::kLightRed);
   pc::Bar(175, 65, 465, 111);
-  pc::SetFillStyle(pc::kSolidFill, 1);
+  pc::SetFillStyle(pc::kSolidFill, colour::kGrey);
   pc::Bar(180, 70, 460, 106);
 }
 
 void DrawTitle(std::int16_t x, std::int16_t y) {
-  pc::SetColor(0);
+  pc::SetColor(colour::kBlack);
   pc::OutTextXY(static_cast<std::int16_t>(x + 1), static_cast<std::int16_t>(y + 1),
                 Panel.TitleText);
   pc::OutTextXY(static_cast<std::int16_t>(x + 2), static_cast<std::int16_t>(y + 2),
                 Panel.TitleText);
-  pc::SetColor(15);
+  pc::SetColor(colour::kWhite);
   pc::OutTextXY(x, y, Panel.TitleText);
   NoteTitle(Panel.TitleText);
 }
@@ -98,7 +79,7 @@ void ClearPanel() {
 }
 
 void StripClear(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom) {
-  pc::SetFillStyle(pc::kSolidFill, kFaceColour);
+  pc::SetFillStyle(pc::kSolidFill, colour::kWarmGrey);
   pc::Bar(left, top, right, bottom);
   NoteClear(left, top, right, bottom);
 }

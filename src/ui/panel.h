@@ -14,11 +14,16 @@ struct PanelState {
 };
 extern PanelState Panel;
 
+// The grid of the text rows, in the 8 x 8 font: row r has its top 15 pixels
+// below row r - 1, rows 5 to 21 being the screens' working rows.
+constexpr std::int16_t PanelRowTop(int row) { return static_cast<std::int16_t>(15 * row + 54); }
+inline constexpr std::int16_t kLeftColumnX = 77;
+inline constexpr std::int16_t kRightColumnX = 269;
+
 void SetPanelPalette();
 void DrawPanel();
 void DrawTitle(std::int16_t x, std::int16_t y);
-// Shadowed text on a panel row (top at 15 * row + 54), left column x = 77,
-// right column x = 269.
+// Shadowed text on a panel row, in the left or the right column.
 void WriteLeftLine(std::uint16_t row, std::string_view text);
 void WriteRightLine(std::uint16_t row, std::string_view text);
 // Repaints the working area in the face colour; the banner and "Quit" stay.

@@ -7,6 +7,8 @@
 
 #include "pc/access.h"
 #include "pc/graphics.h"
+#include "ui/bevel.h"
+#include "ui/colours.h"
 #include "ui/panel.h"
 #include "ui/screen_text.h"
 
@@ -16,11 +18,6 @@ ButtonToolkit MainButtons(/*chirp_ends_with_pause=*/true);
 ButtonToolkit AdviceButtons(/*chirp_ends_with_pause=*/false);
 
 namespace {
-
-struct Point {
-  int x;
-  int y;
-};
 
 // A button is only its caption and reference point; everything else is
 // derived from them each time.
@@ -40,15 +37,6 @@ struct ButtonGeometry {
 
 std::int16_t Coord(int v) { return static_cast<std::int16_t>(v); }
 
-void DrawBevel(const Point (&corners)[4], Point seed, std::uint16_t colour) {
-  pc::SetColor(colour);
-  pc::MoveTo(Coord(corners[0].x), Coord(corners[0].y));
-  for (int i = 1; i < 4; ++i) pc::LineTo(Coord(corners[i].x), Coord(corners[i].y));
-  pc::LineTo(Coord(corners[0].x), Coord(corners[0].y));
-  pc::SetFillStyle(pc::kSolidFill, colour);
-  pc::FloodFill(Coord(seed.x), Coord(seed.y), colour);
-}
-
 }  // namespace
 
 void ButtonToolkit::DrawButton(std::string_view caption, std::int16_t x, std::int16_t y) const {
@@ -56,18 +44,22 @@ void ButtonToolkit::DrawButton(std::string_view caption, std::int16_t x, std::in
   const int l = g.left, t = g.top, r = g.right, b = g.bottom;
   // Pressed swaps the opposite bevels' colours, so light edges turn dark.
   const bool pressed = PressedLook;
-  DrawBevel({{l, t}, {r, t}, {r - 4, t + 4}, {l + 4, t + 4}}, {l + 2, t + 1}, pressed ? 8 : 15);
-  DrawBevel({{r, b}, {r, t}, {r - 4, t + 4}, {r - 4, b - 4}}, {r - 1, t + 2}, pressed ? 9 : 1);
+  DrawBevel({{l, t}, {r, t}, {r - 4, t + 4}, {l + 4, t + 4}}, {l + 2, t + 1},
+            pressed ? colour::kDarkGrey : colour::kWhite);
+  DrawBevel({{r, b}, {r, t}, {r - 4, t + 4}, {r - 4, b - 4}}, {r - 1, t + 2},
+            pressed ? colour::kLightGrey : colour::kGrey);
   DrawBevel({{r - 4, b - 4}, {l + 4, b - 4}, {l, b}, {r, b}}, {g.x8 + g.caption_width - 1, b - 1},
-            pressed ? 15 : 8);
-  DrawBevel({{l + 4, t + 4}, {l + 4, b - 4}, {l, b}, {l, t}}, {l + 1, t + 2}, pressed ? 1 : 9);
+            pressed ? colour::kWhite : colour::kDarkGrey);
+  DrawBevel({{l + 4, t + 4}, {l + 4, b - 4}, {l, b}, {l, t}}, {l + 1, t + 2},
+            pressed ? colour::kGrey : colour::kLightGrey);
 
   // Only the exact caption "Quit" gets the striped face.
-  pc::SetFillStyle(caption == "Quit" ? pc::kThickSlashFill : pc::kSolidFill, 12);
+  pc::SetFillStyle(caption == kQuitButton.caption ? pc::kThickSlashFill : pc::kSolidFill,
+                   colour::kLightRed);
   pc::Bar(Coord(l + 4), Coord(t + 4), Coord(r - 4), Coord(b - 4));
-  pc::SetColor(0);
+  pc::SetColor(colour::kBlack);
   pc::OutTextXY(Coord(g.x8 + 2), Coord(y + 1), caption);
-  pc::SetColor(pressed ? 13 : 14);
+  pc::SetColor(pressed ? colour::kSoftYellow : colour::kYellow);
   pc::OutTextXY(Coord(g.x8 + 1), y, caption);
 }
 

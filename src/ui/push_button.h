@@ -19,6 +19,10 @@ struct Button {
   std::int16_t y;
 };
 
+// Every screen lists it last, at the one place it keeps from the first screen
+// to the last; its face alone is striped.
+inline constexpr Button kQuitButton{"Quit", 530, 397};
+
 class ButtonToolkit {
  public:
   explicit ButtonToolkit(bool chirp_ends_with_pause)

@@ -19,7 +19,10 @@ termios saved_settings{};
 
 constexpr int kEndingSignals[] = {SIGHUP, SIGINT,  SIGQUIT, SIGTERM, SIGABRT,
                                   SIGSEGV, SIGBUS, SIGFPE,  SIGILL,  SIGSYS};
-std::array<struct sigaction, 65> previous_actions{};
+// The actions found when the session began, given back when it ends.
+std::array<struct sigaction, NSIG> previous_actions{};
+std::array<bool, NSIG> replaced{};
+struct sigaction previous_pipe_action {};
 
 void RestoreTerminal() {
   if (session_active == 0) return;
@@ -54,6 +57,7 @@ void InstallHandlers() {
     // A signal the user chose to ignore stays ignored.
     if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN) continue;
     previous_actions[static_cast<std::size_t>(signal_number)] = previous;
+    replaced[static_cast<std::size_t>(signal_number)] = true;
     struct sigaction action {};
     action.sa_sigaction = OnEndingSignal;
     action.sa_flags = SA_SIGINFO;
@@ -62,12 +66,25 @@ void InstallHandlers() {
   }
 }
 
+void RestoreSignalActions() {
+  for (const int signal_number : kEndingSignals) {
+    const auto index = static_cast<std::size_t>(signal_number);
+    if (!replaced[index]) continue;
+    sigaction(signal_number, &previous_actions[index], nullptr);
+    replaced[index] = false;
+  }
+  sigaction(SIGPIPE, &previous_pipe_action, nullptr);
+}
+
 }  // namespace
 
 TerminalSession::TerminalSession() {
   // A console write to a closed pipe is a failed write, not the end of the
   // process.
-  signal(SIGPIPE, SIG_IGN);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, &previous_pipe_action);
   if (isatty(STDOUT_FILENO) != 1) return;
   have_settings = tcgetattr(STDOUT_FILENO, &saved_settings) == 0;
   if (have_settings) {
@@ -80,6 +97,9 @@ TerminalSession::TerminalSession() {
   std::atexit(RestoreTerminal);
 }
 
-TerminalSession::~TerminalSession() { RestoreTerminal(); }
+TerminalSession::~TerminalSession() {
+  RestoreTerminal();
+  RestoreSignalActions();
+}
 
 }  // namespace pastorion::host

@@ -2,7 +2,8 @@
 // typed keys are not echoed over the mirrored screen; on every way out (a
 // return, exit(), a signal that ends the process, a crash that can be caught)
 // the terminal gets its attributes reset, its cursor shown and its settings
-// back.
+// back. When the session ends, every signal action it changed is given back
+// as it found it.
 #pragma once
 
 namespace pastorion::host {
