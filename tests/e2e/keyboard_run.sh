@@ -63,6 +63,20 @@ window_picture() {
     }' "$screen" "$screen_pixels_at" "$screen_line_bytes" "$x0" "$y0" | md5sum | cut -c1-32
 }
 
+# The picture once the screen has stopped changing: a screen may show the
+# arrow before it has drawn all it shows (the questionnaire writes the first
+# statement after it has shown the pointer).
+settled_picture() {
+  local before now
+  now=$(window_picture)
+  until [ "${before:-}" == "$now" ]; do
+    before=$now
+    sleep 0.2
+    now=$(window_picture)
+  done
+  echo "$now"
+}
+
 real_pointer() {
   xdotool getmouselocation | awk '{sub("x:", "", $1); sub("y:", "", $2); print $1, $2}'
 }
@@ -84,7 +98,7 @@ run_by() {
       check "the arrow where the screen of \"$caption\" waits ($hand)" "$x $y" "no arrow there"
       return
     fi
-    window_picture >>"$work/$hand.pictures"
+    settled_picture >>"$work/$hand.pictures"
     if [ "$hand" == keys ]; then
       for key in $keys; do
         [ "$key" == Return ] || [ "$key" == space ] || [ "$key" == KP_Enter ] && break
