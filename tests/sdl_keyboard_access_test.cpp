@@ -40,7 +40,7 @@ class KeyboardAccessTest : public ::testing::Test {
   std::vector<pc::PointerEvent> Press(SDL_Keycode key, Uint16 modifiers = KMOD_NONE,
                                       bool repeat = false) {
     std::vector<pc::PointerEvent> events;
-    taken = keys.Take(KeyDown(key, modifiers, repeat), nullptr, events);
+    taken = keys.Take(KeyDown(key, modifiers, repeat), events);
     return events;
   }
 

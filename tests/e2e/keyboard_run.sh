@@ -15,9 +15,10 @@ export DISPLAY="$display"
 
 # One step a screen: where the pointer stands as the screen waits ("-": where
 # the last step left it), the button to take (caption and the reference point
-# it is drawn at), and the keys that take it from there.
+# it is drawn at), and the keys that take it from there; "at once:" keys go in
+# one burst, all of them waiting together for the program to take them.
 steps=(
-  "310 275|Middling|275 245|Tab Tab Return"
+  "310 275|Middling|275 245|at once: Tab Tab Return"
   "313 338|Sister|360 323|Left Left space"
   "327 402|Information|216 382|Home KP_Enter"
   "299 399|Continue|340 389|Tab Return"
@@ -99,7 +100,9 @@ run_by() {
       return
     fi
     settled_picture >>"$work/$hand.pictures"
-    if [ "$hand" == keys ]; then
+    if [ "$hand" == keys ] && [[ $keys == "at once: "* ]]; then
+      xdotool key --delay 0 ${keys#at once: }
+    elif [ "$hand" == keys ]; then
       for key in $keys; do
         [ "$key" == Return ] || [ "$key" == space ] || [ "$key" == KP_Enter ] && break
         xdotool key "$key"

@@ -59,7 +59,7 @@ void Take(const SDL_Event& event, PageWindow* window, KeyboardAccess& keys,
       if (IsFullscreenKey(event.key)) {
         if (window != nullptr && event.key.repeat == 0) window->ToggleFullscreen();
       } else {
-        keys.Take(event.key, window, events);
+        keys.Take(event.key, events);
       }
       break;
     default:
@@ -83,6 +83,7 @@ Pumped PumpEvents(PageWindow* window, KeyboardAccess& keys, std::vector<pc::Poin
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     Take(event, window, keys, events, pumped);
   }
+  keys.MoveSystemPointer(window);
   return pumped;
 }
 

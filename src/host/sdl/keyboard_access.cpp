@@ -46,8 +46,7 @@ void KeyboardAccess::Describe(const pc::ScreenDescription& description) {
 
 void KeyboardAccess::PointerAt(int x, int y) { pointer_ = {x, y}; }
 
-bool KeyboardAccess::Take(const SDL_KeyboardEvent& key, PageWindow* window,
-                          std::vector<pc::PointerEvent>& events) {
+bool KeyboardAccess::Take(const SDL_KeyboardEvent& key, std::vector<pc::PointerEvent>& events) {
   const SDL_Keycode code = key.keysym.sym;
   if ((key.keysym.mod & kForeignModifiers) != 0) return false;
   if (IsClickKey(code)) {
@@ -63,9 +62,15 @@ bool KeyboardAccess::Take(const SDL_KeyboardEvent& key, PageWindow* window,
   const std::optional<host::PagePoint> to = host::StepToChoice(choices_, pointer_, *step);
   if (!to) return true;
   pointer_ = *to;
+  moved_ = true;
   events.push_back({pc::PointerEvent::Kind::kMotion, to->x, to->y, 0});
-  if (window != nullptr) window->WarpPointer(to->x, to->y);
   return true;
+}
+
+void KeyboardAccess::MoveSystemPointer(PageWindow* window) {
+  if (!moved_) return;
+  moved_ = false;
+  if (window != nullptr) window->WarpPointer(pointer_.x, pointer_.y);
 }
 
 }  // namespace pastorion::sdl

@@ -23,15 +23,19 @@ class KeyboardAccess {
   void Describe(const pc::ScreenDescription& description);
   // The pointer is here now: the user moved it, or the program placed it.
   void PointerAt(int x, int y);
-  // A key went down. Appends what the machine is to see, moves the system's
-  // pointer along over `window` (which may be null), and returns false for a
+  // A key went down. Appends what the machine is to see; returns false for a
   // key that is not one of these.
-  bool Take(const SDL_KeyboardEvent& key, PageWindow* window,
-            std::vector<pc::PointerEvent>& events);
+  bool Take(const SDL_KeyboardEvent& key, std::vector<pc::PointerEvent>& events);
+  // Once the events of a pump are taken: the system's pointer goes where the
+  // keys have put the program's, over `window` (which may be null). Moving
+  // it at once would queue the move's own motion event behind keys already
+  // waiting, and the program would see the pointer jump back after them.
+  void MoveSystemPointer(PageWindow* window);
 
  private:
   std::vector<pc::Choice> choices_;
   host::PagePoint pointer_;
+  bool moved_ = false;  // by a key, since the system's pointer was last moved
 };
 
 }  // namespace pastorion::sdl
