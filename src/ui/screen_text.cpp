@@ -45,8 +45,9 @@ void Append(std::string& paragraph, const std::string& row) {
 void Tell() {
   std::vector<std::string> paragraphs;
   if (!Screen.title.empty()) paragraphs.push_back(Screen.title);
-  for (std::string& paragraph : ReadingOrder(Screen.rows))
+  for (std::string& paragraph : ReadingOrder(Screen.rows)) {
     paragraphs.push_back(std::move(paragraph));
+  }
   pc::DescribeText(std::move(paragraphs));
 }
 
