@@ -42,6 +42,7 @@ while IFS= read -r file; do
       target=${BASH_REMATCH[1]}
       [[ $target == host/* || $target == host ]] || target=${target%%/*}
       [[ $target == fonts && $folder == pc ]] && continue  # the machine's own font data
+      [[ $target == desktop && $folder == host/sdl ]] && continue  # the window's icon
       [[ " ${allowed[$folder]} " == *" $target "* ]] || fail "$file: $line"
     elif [[ $line =~ ^#include\ \<(SDL|cups|png|emscripten)[./] ]]; then
       library=${BASH_REMATCH[1]}

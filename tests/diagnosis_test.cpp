@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "advice/advice_catalogue.h"
@@ -225,6 +226,41 @@ TEST_F(DiagnosisTest, BothButtonsEndTheRunAtOnceLeavingTheScreen) {
   EXPECT_TRUE(run.machine().graphics_on());
   EXPECT_EQ(run.host().transcript().find("Pastorion (c)"), std::string::npos);
   EXPECT_EQ(run.frame().pixels(), untouched.frame().pixels());
+}
+
+TEST_F(DiagnosisTest, AJobRefusedWhenFinishedStopsTheRunAsAFailedLastLineDoes) {
+  const Setting setting{.areas = {3, 1, 2, 4, 5, 6}};  // "Leadership control" second
+  const screen_run::Point second = AreaButtonCentre(2);
+  auto print_second = [&](ScreenRun& run) {
+    run.hand().Click(second.x, second.y);
+    run.ClickButton("Print", 244, 397);
+    run.ClickButton("Print", 260, 178);
+    run.ClickButton(kQuitButton);
+  };
+  for (const auto& [refusal, exit_code] : {std::pair{pc::PrinterStatus::kGeneralFailure, 162},
+                                           std::pair{pc::PrinterStatus::kNotReady, 152}}) {
+    SCOPED_TRACE(exit_code);
+    screen_run::ResetProgramState();
+    ScreenRun last_line_failed;
+    last_line_failed.config().printer_failure = script::PrinterFailure{19, refusal, false};
+    print_second(last_line_failed);
+    ASSERT_EQ(RunDiagnosisScreen(last_line_failed, setting), exit_code);
+
+    screen_run::ResetProgramState();
+    ScreenRun refused;
+    refused.config().printer_refuses_jobs = refusal;
+    print_second(refused);
+    EXPECT_EQ(RunDiagnosisScreen(refused, setting), exit_code);
+    EXPECT_EQ(refused.host().printer_lines_tried(), 19);
+    EXPECT_EQ(refused.host().printer_jobs(), 0);
+    // The diagnosis screen has not moved on: the confirmation with "Print"
+    // pressed, the same report at the job's last line, no closing notice.
+    EXPECT_EQ(refused.frame().pixels(), last_line_failed.frame().pixels());
+    EXPECT_EQ(refused.host().warps(), last_line_failed.host().warps());
+    EXPECT_EQ(refused.host().transcript(), last_line_failed.host().transcript());
+    EXPECT_TRUE(refused.machine().graphics_on());
+    EXPECT_EQ(refused.machine().mouse().visibility_level(), -1) << "the exit step ran";
+  }
 }
 
 TEST_F(DiagnosisTest, QuitEndsTheRunWithTheClosingNotice) {

@@ -48,9 +48,10 @@ class GraphicsTestHost : public pc::Host {
   bool Present(const Frame&) override { return true; }
   void GraphicsMode(bool on) override { graphics_mode = on; }
   bool Console(const pc::ConsoleOp&, const pc::TextScreen&) override { return true; }
+  void UnshownReport(const std::string&) override {}
   void Speaker(pc::ProgramTime, double) override {}
   pc::PrinterStatus PrinterWrite(const std::string&) override { return pc::PrinterStatus::kOk; }
-  void PrinterIdle() override {}
+  pc::PrinterStatus PrinterIdle() override { return pc::PrinterStatus::kOk; }
 };
 
 // A machine of the given adapter, made current, with nothing linked yet.

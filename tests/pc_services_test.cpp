@@ -1,11 +1,13 @@
 // The machine's clock, speaker, console, printer port and run-time support.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "host/script/script_host.h"
 #include "pc/crt.h"
+#include "pc/dos.h"
 #include "pc/machine.h"
 #include "pc/system.h"
 
@@ -152,6 +154,43 @@ TEST_F(PcServicesTest, PrinterFailureStopsWithTheRunTimeErrorAfterTheExitSteps) 
                   !std::islower(static_cast<unsigned char>(transcript[i])))
           << transcript;
     }
+  }
+}
+
+TEST_F(PcServicesTest, AJobRefusedWhenFinishedEndsTheRunAtItsLastLine) {
+  // Finished at the next call of the mouse driver, or at the end of the run.
+  struct Case {
+    const char* after_printing;
+    std::function<void()> then;
+  };
+  const Case cases[] = {
+      {"a mouse call",
+       [] {
+         pc::Registers move{.ax = 4, .cx = 100, .dx = 100};
+         pc::Intr(0x33, move);
+         exit_log.push_back("went on");
+       }},
+      {"the end of the run", [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.after_printing);
+    script::ScriptConfig config;
+    config.printer_refuses_jobs = pc::PrinterStatus::kGeneralFailure;
+    script::ScriptHost refusing(config);
+    pc::Machine printing(refusing);
+    exit_log.clear();
+    const int code = printing.Run([&] {
+      InstallTwoExitSteps();
+      pc::OpenPrinter();
+      pc::PrinterWriteLn("first line");
+      pc::PrinterWriteLn("last line");
+      c.then();
+    });
+    EXPECT_EQ(code, 162);
+    EXPECT_EQ(exit_log, (std::vector<std::string>{"second", "first"}));
+    EXPECT_TRUE(refusing.warps().empty()) << "the mouse call did not go through";
+    EXPECT_EQ(refusing.transcript().substr(0, 18), "Runtime error 162 ");
+    EXPECT_EQ(refusing.printer_jobs(), 0);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -48,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IppCase{0x0403, "not-authorized", PrinterStatus::kGeneralFailure},
                       IppCase{0x040A, "document-format-not-supported",
                               PrinterStatus::kGeneralFailure},
+                      IppCase{0x0409, "request-entity-too-large", PrinterStatus::kGeneralFailure},
                       IppCase{0x0500, "internal-error", PrinterStatus::kGeneralFailure},
                       IppCase{0x1000, "authentication-canceled", PrinterStatus::kGeneralFailure}),
     case_names::ByCaseName());
@@ -73,7 +75,7 @@ TEST_F(LivePrinter, APrintPassIsOneJobOfItsLinesAsUtf8Text) {
     CupsPrinter printer;
     EXPECT_EQ(printer.Write("Line one\r\n"), PrinterStatus::kOk);
     EXPECT_EQ(printer.Write("\xC9\xCD\xBB caf\x82\r\n"), PrinterStatus::kOk);
-    printer.Idle();
+    printer.Finish();
   });
   const std::string expected = "Line one\r\n\u2554\u2550\u2557 caf\u00E9\r\n";
   EXPECT_EQ(cupsd_.Printed("desk", expected.size()), expected);
@@ -82,7 +84,7 @@ TEST_F(LivePrinter, APrintPassIsOneJobOfItsLinesAsUtf8Text) {
   InFreshThread([] {
     CupsPrinter printer;
     EXPECT_EQ(printer.Write("Again\r\n"), PrinterStatus::kOk);
-    printer.Idle();
+    printer.Finish();
   });
   EXPECT_EQ(cupsd_.Printed("desk", 7), "Again\r\n");
   EXPECT_EQ(cupsd_.JobsCreated(), 2);
@@ -169,6 +171,79 @@ TEST_F(LivePrinter, AServerLostWhileSendingIsAWriteFault) {
     EXPECT_EQ(status, PrinterStatus::kWriteFault);
   });
 }
+
+// One page of the printout: 19 lines of a 61-character row.
+void WriteAPage(CupsPrinter& printer) {
+  const std::string line = std::string(61, 'x') + "\r\n";
+  for (int i = 0; i < 19; ++i) ASSERT_EQ(printer.Write(line), PrinterStatus::kOk) << i;
+}
+
+TEST(PrinterRefusingTheJob, FailsItWhenItIsFinished) {
+  // Room for the requests that open a job, not for a page of 1197 bytes,
+  // whose lines wait in libcups until the job is finished.
+  PrivateCupsd cupsd("MaxRequestSize 1000\n", "desk");
+  if (!cupsd.running()) GTEST_SKIP() << "cupsd could not be started here";
+  setenv("PRINTER", "desk", 1);
+  InFreshThread([] {
+    CupsPrinter printer;
+    WriteAPage(printer);
+    EXPECT_EQ(printer.Finish(), PrinterStatus::kGeneralFailure);
+  });
+  EXPECT_EQ(cupsd.JobsCreated(), 1);
+}
+
+// A server that has stopped answering: the calls that wait on it come back
+// to the caller's function all along, and give up at the limit or when that
+// function says so.
+struct HungCase {
+  const char* name;
+  bool stopped_before_the_job;  // or after its first line, so that finishing it waits
+  int calls_before_giving_up;   // 0: never, the limit ends the wait
+};
+std::string CaseName(const HungCase& c) { return case_names::FromWords(c.name); }
+void PrintTo(const HungCase& c, std::ostream* out) { *out << c.name; }
+
+class HungServer : public ::testing::TestWithParam<HungCase> {};
+
+TEST_P(HungServer, FailsTheWaitingCallAsNotReady) {
+  const HungCase c = GetParam();
+  PrivateCupsd cupsd;
+  if (!cupsd.running()) GTEST_SKIP() << "cupsd could not be started here";
+  ASSERT_TRUE(cupsd.AddQueue("desk"));
+  setenv("PRINTER", "desk", 1);
+  if (c.stopped_before_the_job) cupsd.Stop();
+  InFreshThread([&] {
+    int calls = 0;
+    // A caller that gives up never meets the limit: were its answer not
+    // heard, the test would wait for an hour.
+    const std::chrono::milliseconds limit =
+        c.calls_before_giving_up > 0 ? std::chrono::hours(1) : std::chrono::milliseconds(500);
+    CupsPrinter printer([&] { return ++calls != c.calls_before_giving_up; }, limit);
+    if (c.stopped_before_the_job) {
+      EXPECT_EQ(printer.Write("Line one\r\n"), PrinterStatus::kNotReady);
+    } else {
+      ASSERT_EQ(printer.Write("Line one\r\n"), PrinterStatus::kOk);
+      cupsd.Stop();
+      WriteAPage(printer);
+      EXPECT_EQ(printer.Finish(), PrinterStatus::kNotReady);
+    }
+    // libcups first waits a second for the server to take the request,
+    // without asking; then it asks a few times a second.
+    EXPECT_GT(calls, 0) << "the caller heard of the wait";
+    if (c.calls_before_giving_up > 0) {
+      EXPECT_EQ(calls, c.calls_before_giving_up);
+    }
+  });
+  cupsd.Resume();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HungServer,
+    ::testing::Values(HungCase{"before the job, to the limit", true, 0},
+                      HungCase{"before the job, until the caller gives up", true, 3},
+                      HungCase{"while finishing, to the limit", false, 0},
+                      HungCase{"while finishing, until the caller gives up", false, 3}),
+    case_names::ByCaseName());
 
 }  // namespace
 }  // namespace pastorion::sdl

@@ -26,7 +26,10 @@ namespace pastorion::sdl::testing {
 
 class PrivateCupsd {
  public:
-  PrivateCupsd() {
+  // `settings`: more lines for the server's cupsd.conf; `default_queue`: a
+  // queue there from the start, the default (for settings that would refuse
+  // the request that adds one).
+  explicit PrivateCupsd(const std::string& settings = "", const std::string& default_queue = "") {
     char pattern[] = "/tmp/pastorion-cupsd-XXXXXX";
     if (mkdtemp(pattern) == nullptr) return;
     dir_ = pattern;
@@ -37,7 +40,8 @@ class PrivateCupsd {
                             "\nLogLevel warn\nWebInterface No\nBrowsing Off\n"
                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                             "<Policy default>\n  <Limit All>\n    Order allow,deny\n"
-                            "    Allow all\n  </Limit>\n</Policy>\n");
+                            "    Allow all\n  </Limit>\n</Policy>\n" +
+                            settings);
     const std::string d = dir_.string();
     Write("cups-files.conf", "ServerRoot " + d + "\nRequestRoot " + d + "/spool\nTempDir " + d +
                                  "/tmp\nCacheDir " + d + "/cache\nStateDir " + d +
@@ -55,6 +59,12 @@ class PrivateCupsd {
           "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n*PageSize A4: \"\"\n"
           "*CloseUI: *PageSize\n*DefaultImageableArea: A4\n*ImageableArea A4: \"0 0 595 842\"\n"
           "*DefaultPaperDimension: A4\n*PaperDimension A4: \"595 842\"\n");
+    if (!default_queue.empty()) {
+      std::filesystem::copy_file(dir_ / "pass.ppd", dir_ / "ppd" / (default_queue + ".ppd"));
+      Write("printers.conf", "<DefaultPrinter " + default_queue + ">\nDeviceURI file://" +
+                                 (dir_ / "out" / default_queue).string() +
+                                 "\nState Idle\nAccepting Yes\n</DefaultPrinter>\n");
+    }
     // The client side reads no settings but the test's own.
     setenv("CUPS_SERVER", socket().c_str(), 1);
     setenv("CUPS_SERVERROOT", d.c_str(), 1);
@@ -131,6 +141,11 @@ class PrivateCupsd {
     } while (std::chrono::steady_clock::now() < give_up);
     return bytes;
   }
+
+  // Stops the server as SIGSTOP does: it keeps its socket, and every request
+  // waits for an answer that does not come until it is resumed.
+  void Stop() { kill(pid_, SIGSTOP); }
+  void Resume() { kill(pid_, SIGCONT); }
 
   void Kill() {
     if (pid_ <= 0) return;

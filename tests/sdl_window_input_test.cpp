@@ -39,6 +39,37 @@ INSTANTIATE_TEST_SUITE_P(Desktops, WindowScale,
                                            ScaleCase{320, 200, 1}),
                          case_names::ByCaseName());
 
+struct SizeCase {
+  int desktop_width, desktop_height;
+  int width, height;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* out) {
+  *out << "a usable " << c.desktop_width << " x " << c.desktop_height << " opens " << c.width
+       << " x " << c.height;
+}
+std::string CaseName(const SizeCase& c) {
+  return std::to_string(c.desktop_width) + "x" + std::to_string(c.desktop_height);
+}
+
+class OpeningWindow : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(OpeningWindow, IsThePageAtItsScaleWithinTheUsableArea) {
+  const SizeCase& c = GetParam();
+  const WindowSize size = OpeningSize(c.desktop_width, c.desktop_height);
+  EXPECT_EQ(size.width, c.width);
+  EXPECT_EQ(size.height, c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, OpeningWindow,
+                         ::testing::Values(SizeCase{1920, 1040, 1280, 960},
+                                           SizeCase{1280, 1000, 1280, 960},
+                                           SizeCase{1024, 740, 640, 480},
+                                           SizeCase{800, 440, 640, 440},
+                                           SizeCase{600, 400, 600, 400},
+                                           SizeCase{300, 200, 320, 240}),
+                         case_names::ByCaseName());
+
 struct PointerCase {
   int x, y;        // as SDL's renderer mapped them onto the page
   int page_x, page_y;

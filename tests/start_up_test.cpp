@@ -200,6 +200,8 @@ TEST(StartUpTest, AFailedWriteToStandardOutputIsAWriteFault) {
   WholeRun run(config);
   EXPECT_EQ(run.exit_code, 160) << "the first write, the mouse mode line, fails its check";
   EXPECT_TRUE(run.machine.graphics_on()) << "the run stops where the write failed";
+  EXPECT_EQ(run.host.unshown_report().substr(0, 18), "Runtime error 160 ")
+      << "the report goes to the host, which has another way to the user";
 }
 
 TEST(StartUpTest, RunsRepeatInOneProcess) {

@@ -1,13 +1,15 @@
 // Writes a PNG of every screen of the program (the opening dialogue, the
-// questionnaire, each diagnosis summary, every advice page and the print
-// confirmation) into the directory given on the command line, for golden
-// pictures and for a person to look at.
+// questionnaire, each diagnosis summary, every advice page, the print
+// confirmation, and a run-time error report on the text screen) into the
+// directory given on the command line, for golden pictures and for a person
+// to look at.
 #include <cstdio>
 #include <string>
 
 #include "diagnosis_screens.h"
 #include "dialogue_screens.h"
 #include "host/script/png_image.h"
+#include "report_screen.h"
 
 namespace {
 
@@ -43,5 +45,12 @@ int main(int argc, char** argv) {
                   }) &&
       WriteScenes(directory, diagnosis_screens::Screens(), shoot_later_screen) &&
       WriteScenes(directory, diagnosis_screens::AdviceScreens(), shoot_later_screen);
-  return written ? 0 : 1;
+  if (!written) return 1;
+  const std::string report = directory + "/" + std::string(report_screen::kName) + ".png";
+  if (!script::WritePng(report_screen::Shoot().picture, report)) {
+    std::fprintf(stderr, "cannot write %s\n", report.c_str());
+    return 1;
+  }
+  std::printf("%s\n", report.c_str());
+  return 0;
 }

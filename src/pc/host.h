@@ -13,10 +13,12 @@
 // - Calls that may block: WaitUntil (until real time reaches the program's
 //   clock), Poll (briefly, while nothing happens), Console (a slow terminal),
 //   PrinterWrite and PrinterIdle (a print system; bounded by the host, never
-//   for ever). Each of them may also return at once (a scripted host has no
-//   real time to wait for): the machine never assumes that real time passed.
+//   for ever, and a desktop host keeps its window answering meanwhile),
+//   RunEnded (until the user has seen the last text screen). Each of them
+//   may also return at once (a scripted host has no real time to wait for):
+//   the machine never assumes that real time passed.
 // - Calls that return at once: Now, ReadFile, WarpPointer, Present,
-//   GraphicsMode, Speaker.
+//   GraphicsMode, Speaker, UnshownReport.
 // - Present may decline a page (false). The machine keeps it dirty and offers
 //   it again at its next poll or pause, so a host never needs to keep the page
 //   beyond the call; references handed to the host are valid for the call only.
@@ -156,16 +158,30 @@ class Host {
   // write to its standard output failed).
   virtual bool Console(const ConsoleOp& op, const TextScreen& screen) = 0;
 
+  // The run-time error report (one line) could not be written to the
+  // console: a host with another way to the user (standard error) says it
+  // there, so that the end of the run is not silent.
+  virtual void UnshownReport(const std::string& report) = 0;
+
   // The speaker turned on at freq_hz (0 = off) at program time `at`.
   virtual void Speaker(ProgramTime at, double freq_hz) = 0;
 
   // One write to the printer port; the whole of `bytes` or a failure.
   virtual PrinterStatus PrinterWrite(const std::string& bytes) = 0;
 
-  // The program has stopped writing to the printer for now (it polled the
-  // mouse again, or the run ended): a host that batches writes into jobs
-  // finishes the job here.
-  virtual void PrinterIdle() = 0;
+  // The program has stopped writing to the printer for now (it called the
+  // mouse driver again, or the run ended): a host that batches writes into
+  // jobs finishes the job here, and says how that went. A print system may
+  // refuse a job only when it is finished (too large, say); that is a failure
+  // of the print pass, and the machine stops the run with it as it does for a
+  // failed write. kOk when no job was open.
+  virtual PrinterStatus PrinterIdle() = 0;
+
+  // The run is over: its exit steps have run and, after a run-time error, its
+  // report is on the text screen. A host whose user cannot see the console
+  // (no terminal) may show that screen here until the user has read it; a
+  // host that shows the console all along has nothing to do.
+  virtual void RunEnded(bool /*run_time_error*/, const TextScreen& /*screen*/) {}
 };
 
 }  // namespace pc

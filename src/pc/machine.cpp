@@ -13,6 +13,13 @@ Machine* current_machine = nullptr;
 
 bool IsTextMode(std::uint8_t mode) { return mode <= 3 || mode == 7; }
 
+// The run-time error number of a failed device: 150 plus the device's
+// critical-error code.
+std::uint16_t DeviceErrorNumber(PrinterStatus status) {
+  constexpr std::uint16_t kDeviceErrorBase = 150;
+  return static_cast<std::uint16_t>(kDeviceErrorBase + static_cast<std::uint16_t>(status));
+}
+
 std::string RunTimeErrorReport(const RunEnd& end) {
   char report[64];
   std::snprintf(report, sizeof report, "Runtime error %03u at %04X:%04X.",
@@ -46,6 +53,13 @@ int Machine::Run(const std::function<void()>& program) {
   } catch (const RunEnd& halted) {
     end = halted;
   }
+  // A job still open is finished before the exit steps, so that a refusal
+  // ends the run as any other printer failure does.
+  try {
+    FinishPrinting();
+  } catch (const RunEnd& refused) {
+    if (!end.run_time_error) end = refused;
+  }
   // The exit steps, newest first; each reinstates the one before it.
   while (exit_proc_ != nullptr) {
     const ExitStep step = exit_proc_;
@@ -57,14 +71,11 @@ int Machine::Run(const std::function<void()>& program) {
     }
   }
   if (end.run_time_error) {
-    ConsoleWrite(RunTimeErrorReport(end));
-    ConsoleLineEnd();
+    const std::string report = RunTimeErrorReport(end);
+    if (!ConsoleWrite(report) || !ConsoleLineEnd()) host_.UnshownReport(report);
   }
   OfferFrame();
-  if (printer_busy_) {
-    host_.PrinterIdle();
-    printer_busy_ = false;
-  }
+  host_.RunEnded(end.run_time_error, text_screen_);
   return end.exit_code;
 }
 
@@ -138,17 +149,22 @@ void Machine::SetSpeaker(double freq_hz) {
   host_.Speaker(now_, freq_hz);
 }
 
-PrinterStatus Machine::PrinterWrite(const std::string& bytes) {
+void Machine::PrinterWrite(const std::string& bytes, std::source_location where) {
   printer_busy_ = true;
-  return host_.PrinterWrite(bytes);
+  printer_where_ = where;
+  const PrinterStatus status = host_.PrinterWrite(bytes);
+  if (status != PrinterStatus::kOk) RunError(DeviceErrorNumber(status), where);
+}
+
+void Machine::FinishPrinting() {
+  if (!printer_busy_) return;
+  printer_busy_ = false;
+  const PrinterStatus status = host_.PrinterIdle();
+  if (status != PrinterStatus::kOk) RunError(DeviceErrorNumber(status), printer_where_);
 }
 
 void Machine::PollHost() {
   now_ += kMouseCallCost_us;
-  if (printer_busy_) {
-    host_.PrinterIdle();
-    printer_busy_ = false;
-  }
   OfferFrame();
   events_.clear();
   const PollResult result = host_.Poll(now_, events_);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -99,9 +100,16 @@ class Machine {
   // would grow with every click.
   void SetSpeaker(double freq_hz);
 
-  // The printer port.
+  // The printer port. A failed write ends the run with the device's
+  // run-time error, located where the program wrote.
   void SetPrinterOpen() { printer_open_ = true; }
-  PrinterStatus PrinterWrite(const std::string& bytes);
+  void PrinterWrite(const std::string& bytes, std::source_location where);
+  // The program has turned from the printer (it called the mouse driver, or
+  // the run ended): the host finishes the job, and a job it refuses then ends
+  // the run as a failed write would, located at the job's last line. Until
+  // then the program has not moved on, so the stop comes out on the screen
+  // the print pass left.
+  void FinishPrinting();
 
   // One mouse status call: time, the host's events, the page and pointer.
   void PollHost();
@@ -129,7 +137,8 @@ class Machine {
   MouseDriver mouse_;
   double speaker_freq_hz_ = 0;
   bool printer_open_ = false;
-  bool printer_busy_ = false;  // written to since the last poll
+  bool printer_busy_ = false;           // written to since the job was last finished
+  std::source_location printer_where_;  // the program's last write to it
   ExitStep exit_proc_ = nullptr;
   ExitStep close_handler_ = nullptr;
   std::vector<PointerEvent> events_;  // scratch for PollHost

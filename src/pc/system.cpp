@@ -7,9 +7,6 @@
 namespace pc {
 namespace {
 
-// Run-time error numbers of a failed device: 150 plus the device's
-// critical-error code.
-constexpr std::uint16_t kDeviceErrorBase = 150;
 constexpr std::uint16_t kFileNotOpen = 103;
 
 }  // namespace
@@ -37,11 +34,7 @@ void PrinterWriteLn(std::string_view text, std::source_location where) {
   if (!machine.printer_open()) RunError(kFileNotOpen, where);
   std::string line(text);
   line += "\r\n";
-  const PrinterStatus status = machine.PrinterWrite(line);
-  if (status != PrinterStatus::kOk) {
-    RunError(static_cast<std::uint16_t>(kDeviceErrorBase + static_cast<std::uint16_t>(status)),
-             where);
-  }
+  machine.PrinterWrite(line, where);
 }
 
 }  // namespace pc

@@ -4,7 +4,8 @@
 #
 # Checks the tools (exits 77, skipped, without Xvfb or xdotool), makes the
 # run's temporary folder (work) with a clean-up on the way out, and starts a
-# virtual X display (display) and a private cupsd. Sets program, work, pids.
+# virtual X display (display) and a private cupsd, with cupsd_settings in
+# its configuration if the script set them. Sets program, work, pids.
 
 # The terminal shows code page 437 as UTF-8; the checks count characters.
 export LC_ALL=C.UTF-8
@@ -35,4 +36,4 @@ source "$end_to_end_dir/virtual_display.sh"
 source "$end_to_end_dir/private_cupsd.sh"
 source "$end_to_end_dir/terminal_run.sh"
 start_display "$work"
-start_private_cupsd "$work"
+start_private_cupsd "$work" "${cupsd_settings:-}"

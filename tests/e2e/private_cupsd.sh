@@ -3,11 +3,13 @@
 # a filter that passes the bytes on unchanged. Sourced after
 # virtual_display.sh, whose until_true it uses.
 
-# start_private_cupsd FOLDER: starts the server and its queue. Sets printout
-# (the queue's file), exports the CUPS variables that lead clients to it, and
-# adds the server to pids.
+# start_private_cupsd FOLDER [SETTINGS]: starts the server and its queue.
+# SETTINGS are more lines for cupsd.conf; with them the queue is there from
+# the start, as they may refuse the request that adds one. Sets printout (the
+# queue's file) and cupsd_pid, exports the CUPS variables that lead clients
+# to it, and adds the server to pids.
 start_private_cupsd() {
-  local cups="$1/cups"
+  local cups="$1/cups" settings="${2:-}"
   mkdir -p "$cups"/{spool,tmp,cache,state,log}
   # The filters run as an unprivileged user, who must reach the spool files.
   chmod 0711 "$1" "$cups"
@@ -26,6 +28,7 @@ Browsing Off
     Allow all
   </Limit>
 </Policy>
+$settings
 CONF
   cat >"$cups/cups-files.conf" <<CONF
 ServerRoot $cups
@@ -68,10 +71,17 @@ CONF
 PPD
   export CUPS_SERVER="$cups/cups.sock" CUPS_SERVERROOT="$cups" HOME="$1"
   unset PRINTER LPDEST
+  printout="$1/printed"
+  if [ -n "$settings" ]; then
+    mkdir -p "$cups/ppd"
+    cp "$cups/pass.ppd" "$cups/ppd/desk.ppd"
+    printf '<Printer desk>\nDeviceURI file://%s\nState Idle\nAccepting Yes\n</Printer>\n' \
+      "$printout" >"$cups/printers.conf"
+  fi
   /usr/sbin/cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" 2>"$1/cupsd.log" &
+  cupsd_pid=$!
   pids+=($!)
   until_true 10 test -S "$cups/cups.sock"
-  printout="$1/printed"
-  lpadmin -p desk -E -v "file://$printout" -P "$cups/pass.ppd" 2>/dev/null
+  [ -n "$settings" ] || lpadmin -p desk -E -v "file://$printout" -P "$cups/pass.ppd" 2>/dev/null
   lpadmin -d desk
 }

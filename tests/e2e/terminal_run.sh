@@ -14,18 +14,21 @@ check() {  # check DESCRIPTION EXPECTED ACTUAL
 }
 
 # start_run: the program in an 80 x 25 terminal; its exit code lands in a file.
+# SETUP is shell run just before the program (an export, say), REDIRECTIONS
+# go on the program's own command line ("1>&-" closes its standard output).
 # SDL and the GL drivers keep some allocations until the process ends, which
 # the leak checker of a sanitized build would count as the program's own.
-start_run() {  # start_run NAME [DISPLAY]
+start_run() {  # start_run NAME [DISPLAY] [SETUP] [REDIRECTIONS]
   cat >"$work/$1.sh" <<RUN
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='$work/$1.raw' ASAN_OPTIONS=detect_leaks=0
 export CUPS_SERVER='$CUPS_SERVER' CUPS_SERVERROOT='$CUPS_SERVERROOT' HOME='$HOME'
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY DISPLAY
 ${2:+export DISPLAY=$2}
+${3:-}
 # In the foreground, as from a shell: Ctrl+C reaches it. This script outlives
 # a Ctrl+C to tell what became of it.
 trap : INT
-bash -c 'echo \$\$ >"$work/$1.pid"; exec "$program" 2>"$work/$1.err"'
+bash -c 'echo \$\$ >"$work/$1.pid"; exec "$program" 2>"$work/$1.err" ${4:-}'
 code=\$?
 stty -a | tr ' ;' '\n\n' | grep -x -e echo -e -echo >'$work/$1.echo'
 echo \$code >'$work/$1.exit'

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "host/common/cp437.h"
+#include "host/common/terminal_kind.h"
 
 namespace pastorion::host {
 namespace {
@@ -60,7 +61,7 @@ TerminalMirror TerminalMirror::ForPlainText(Output output) {
 }
 
 TerminalMirror TerminalMirror::ForStandardOutput() {
-  if (isatty(STDOUT_FILENO) == 1) return ForTerminal(WriteToStandardOutput, StandardOutputSize);
+  if (StandardOutputTakesAnsi()) return ForTerminal(WriteToStandardOutput, StandardOutputSize);
   return ForPlainText(WriteToStandardOutput);
 }
 

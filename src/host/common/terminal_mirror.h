@@ -1,6 +1,6 @@
 // The text screen followed on standard output: mirrored cell by cell with
 // ANSI sequences on a terminal, or as the plain text written, in order, on
-// anything else (a pipe, a file).
+// anything else (a pipe, a file, a terminal that cannot place its cursor).
 #pragma once
 
 #include <functional>

@@ -8,12 +8,15 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "host/common/terminal_kind.h"
+
 namespace pastorion::host {
 namespace {
 
 // Everything here is touched by signal handlers, so it is plain data and the
 // restore uses async-signal-safe calls only.
 volatile std::sig_atomic_t session_active = 0;
+bool ansi = false;  // the terminal was sent ANSI sequences, and gets them reset
 bool have_settings = false;
 termios saved_settings{};
 
@@ -28,8 +31,10 @@ void RestoreTerminal() {
   if (session_active == 0) return;
   session_active = 0;
   static constexpr char kReset[] = "\x1b[0m\x1b[?25h";
-  ssize_t written = write(STDOUT_FILENO, kReset, sizeof kReset - 1);
-  (void)written;  // nothing more can be done about a terminal that fails here
+  if (ansi) {
+    ssize_t written = write(STDOUT_FILENO, kReset, sizeof kReset - 1);
+    (void)written;  // nothing more can be done about a terminal that fails here
+  }
   if (have_settings) tcsetattr(STDOUT_FILENO, TCSANOW, &saved_settings);
 }
 
@@ -86,6 +91,7 @@ TerminalSession::TerminalSession() {
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, &previous_pipe_action);
   if (isatty(STDOUT_FILENO) != 1) return;
+  ansi = StandardOutputTakesAnsi();
   have_settings = tcgetattr(STDOUT_FILENO, &saved_settings) == 0;
   if (have_settings) {
     termios quiet = saved_settings;

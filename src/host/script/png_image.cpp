@@ -45,8 +45,20 @@ RgbImage FrameToRgb(const pc::Frame& frame) {
   return image;
 }
 
-std::vector<std::uint8_t> EncodePng(const pc::Frame& frame) {
-  const RgbImage pixels = FrameToRgb(frame);
+RgbImage ArgbToRgb(const std::vector<std::uint32_t>& argb, int width) {
+  RgbImage image{width, static_cast<int>(argb.size()) / width, {}};
+  image.rgb.reserve(argb.size() * kBytesPerPixel);
+  for (const std::uint32_t pixel : argb) {
+    image.rgb.push_back(static_cast<std::uint8_t>(pixel >> 16));
+    image.rgb.push_back(static_cast<std::uint8_t>(pixel >> 8));
+    image.rgb.push_back(static_cast<std::uint8_t>(pixel));
+  }
+  return image;
+}
+
+std::vector<std::uint8_t> EncodePng(const pc::Frame& frame) { return EncodePng(FrameToRgb(frame)); }
+
+std::vector<std::uint8_t> EncodePng(const RgbImage& pixels) {
   png_image image = BlankImage();
   image.width = static_cast<png_uint_32>(pixels.width);
   image.height = static_cast<png_uint_32>(pixels.height);
@@ -69,6 +81,10 @@ std::vector<std::uint8_t> EncodePng(const pc::Frame& frame) {
 
 bool WritePng(const pc::Frame& frame, const std::string& path) {
   return WriteWholeFile(path, EncodePng(frame));
+}
+
+bool WritePng(const RgbImage& image, const std::string& path) {
+  return WriteWholeFile(path, EncodePng(image));
 }
 
 std::optional<RgbImage> ReadPng(const std::string& path) {
@@ -109,6 +125,29 @@ std::optional<std::string> CompareWithPng(const pc::Frame& frame, const std::str
          Hex(shown.At(first_x, first_y)) + " (colour " +
          std::to_string(frame.Pixel(first_x, first_y)) + ") where " + path + " has " +
          Hex(golden->At(first_x, first_y)) + "; " + std::to_string(differing) + " pixels differ";
+}
+
+std::optional<std::string> CompareWithPng(const RgbImage& image, const std::string& path) {
+  const std::optional<RgbImage> golden = ReadPng(path);
+  if (!golden) return "cannot read the picture " + path;
+  if (golden->width != image.width || golden->height != image.height) {
+    return "the picture " + path + " is " + std::to_string(golden->width) + " x " +
+           std::to_string(golden->height) + ", not " + std::to_string(image.width) + " x " +
+           std::to_string(image.height);
+  }
+  if (image.rgb == golden->rgb) return std::nullopt;
+  int differing = 0;
+  std::string first;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.At(x, y) == golden->At(x, y)) continue;
+      if (differing++ == 0) {
+        first = "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") shows " +
+                Hex(image.At(x, y)) + " where " + path + " has " + Hex(golden->At(x, y));
+      }
+    }
+  }
+  return first + "; " + std::to_string(differing) + " pixels differ";
 }
 
 }  // namespace script

@@ -21,15 +21,20 @@ struct RgbImage {
 };
 
 RgbImage FrameToRgb(const pc::Frame& frame);
+// 0xAARRGGBB pixels, `width` to a row, without their alpha.
+RgbImage ArgbToRgb(const std::vector<std::uint32_t>& argb, int width);
 
 std::vector<std::uint8_t> EncodePng(const pc::Frame& frame);
+std::vector<std::uint8_t> EncodePng(const RgbImage& pixels);
 // False when the file cannot be written.
 bool WritePng(const pc::Frame& frame, const std::string& path);
+bool WritePng(const RgbImage& image, const std::string& path);
 // Nothing when the file cannot be read or is no PNG.
 std::optional<RgbImage> ReadPng(const std::string& path);
 
 // Nothing when the frame shows exactly the picture in the PNG file; else
 // what differs, starting with the first differing pixel in reading order.
 std::optional<std::string> CompareWithPng(const pc::Frame& frame, const std::string& path);
+std::optional<std::string> CompareWithPng(const RgbImage& image, const std::string& path);
 
 }  // namespace script

@@ -33,6 +33,9 @@ struct ScriptConfig {
   pc::CivilTime clock;  // what GetDate and GetTime show, for the whole run
   DirectoryFiles files;
   std::optional<PrinterFailure> printer_failure;
+  // The printer takes every line, then refuses each job with this failure
+  // when the job is finished, as a print server does with a job too large.
+  std::optional<pc::PrinterStatus> printer_refuses_jobs;
   // Standard output refuses every write, as a closed pipe does.
   bool console_broken = false;
   // The safety net for a script that never runs out, such as a wait longer

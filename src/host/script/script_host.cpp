@@ -84,6 +84,8 @@ bool ScriptHost::Console(const pc::ConsoleOp& op, const pc::TextScreen&) {
   return true;
 }
 
+void ScriptHost::UnshownReport(const std::string& report) { unshown_report_ = report; }
+
 void ScriptHost::Speaker(pc::ProgramTime at, double freq_hz) {
   speaker_timeline_.push_back({at, freq_hz});
 }
@@ -102,10 +104,12 @@ pc::PrinterStatus ScriptHost::PrinterWrite(const std::string& bytes) {
   return pc::PrinterStatus::kOk;
 }
 
-void ScriptHost::PrinterIdle() {
-  if (!printer_job_open_) return;
+pc::PrinterStatus ScriptHost::PrinterIdle() {
+  if (!printer_job_open_) return pc::PrinterStatus::kOk;
   printer_job_open_ = false;
+  if (config_.printer_refuses_jobs) return *config_.printer_refuses_jobs;
   ++printer_jobs_;
+  return pc::PrinterStatus::kOk;
 }
 
 }  // namespace script

@@ -60,7 +60,9 @@ class ScriptHost : public pc::Host {
   // The bytes of every line the printer took.
   const std::string& printout() const { return printout_; }
   int printer_lines_tried() const { return printer_lines_tried_; }
-  int printer_jobs() const { return printer_jobs_; }
+  int printer_jobs() const { return printer_jobs_; }  // finished and not refused
+  // The run-time error report, when the console could not take it.
+  const std::string& unshown_report() const { return unshown_report_; }
 
   // pc::Host
   pc::MachineSetup Setup() override;
@@ -73,9 +75,10 @@ class ScriptHost : public pc::Host {
   bool Present(const pc::Frame& frame) override;
   void GraphicsMode(bool on) override;
   bool Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) override;
+  void UnshownReport(const std::string& report) override;
   void Speaker(pc::ProgramTime at, double freq_hz) override;
   pc::PrinterStatus PrinterWrite(const std::string& bytes) override;
-  void PrinterIdle() override;
+  pc::PrinterStatus PrinterIdle() override;
 
  private:
   bool PrinterFailsLine(int line) const;
@@ -93,6 +96,7 @@ class ScriptHost : public pc::Host {
   int printer_lines_tried_ = 0;
   int printer_jobs_ = 0;
   bool printer_job_open_ = false;  // written to since the last idle
+  std::string unshown_report_;
 };
 
 }  // namespace script

@@ -8,9 +8,35 @@
 #include "host/common/cp437.h"
 
 namespace pastorion::sdl {
+
+struct CupsPrinter::Wait {
+  WhileWaiting while_waiting;
+  std::chrono::milliseconds no_answer_limit;
+  std::chrono::steady_clock::time_point give_up_at;
+  bool gave_up = false;
+
+  // Each call on the printer gets the whole limit.
+  void Start() {
+    give_up_at = std::chrono::steady_clock::now() + no_answer_limit;
+    gave_up = false;
+  }
+
+  // Once given up, every later wait of the same call gives up at once, so
+  // that libcups's own retries and the cancelling of the job end quickly too.
+  bool GoOn() {
+    if (gave_up) return false;
+    const bool wanted = !while_waiting || while_waiting();
+    if (!wanted || std::chrono::steady_clock::now() >= give_up_at) gave_up = true;
+    return !gave_up;
+  }
+};
+
 namespace {
 
 constexpr int kConnectTimeout_ms = 10000;
+// How long libcups waits on the server before it asks whether to go on: the
+// window is redrawn and its closing seen this often while a write waits.
+constexpr double kWaitSlice_s = 0.05;
 constexpr char kJobTitle[] = "Pastorion";
 // Plain text, so that any queue prints it, through its own text filter;
 // raw bytes would reach only printers that understand plain ASCII.
@@ -20,20 +46,19 @@ constexpr char kFormat[] = CUPS_FORMAT_TEXT;
 // refuses the job instead.
 const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 
+int GoOnWaiting(http_t*, void* wait) {
+  return static_cast<CupsPrinter::Wait*>(wait)->GoOn() ? 1 : 0;
+}
+
+// Every wait on this connection comes back to `wait` once a slice.
+http_t* Watched(http_t* http, CupsPrinter::Wait& wait) {
+  if (http != nullptr) httpSetTimeout(http, kWaitSlice_s, GoOnWaiting, &wait);
+  return http;
+}
+
 bool OptionIs(const cups_dest_t& dest, const char* name, const char* value) {
   const char* option = cupsGetOption(name, dest.num_options, dest.options);
   return option != nullptr && std::strcmp(option, value) == 0;
-}
-
-// A queue of the user's own server (it has a device) is reached through that
-// server, as lp reaches it; a printer found on the network, directly.
-http_t* Connect(cups_dest_t& dest) {
-  if (cupsGetOption("device-uri", dest.num_options, dest.options) != nullptr) {
-    return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                        kConnectTimeout_ms, nullptr);
-  }
-  return cupsConnectDest(&dest, CUPS_DEST_FLAGS_NONE, kConnectTimeout_ms, nullptr, nullptr, 0,
-                         nullptr, nullptr);
 }
 
 }  // namespace
@@ -68,11 +93,20 @@ pc::PrinterStatus StatusOfRefusedJob(int ipp_status) {
   }
 }
 
-CupsPrinter::CupsPrinter() { cupsSetPasswordCB2(NoPassword, nullptr); }
+CupsPrinter::CupsPrinter(WhileWaiting while_waiting, std::chrono::milliseconds no_answer_limit)
+    : wait_(std::make_unique<Wait>(Wait{std::move(while_waiting), no_answer_limit, {}, false})) {
+  cupsSetPasswordCB2(NoPassword, nullptr);
+}
 
-CupsPrinter::~CupsPrinter() { Idle(); }
+CupsPrinter::~CupsPrinter() { Finish(); }
+
+pc::PrinterStatus CupsPrinter::Failure(pc::PrinterStatus status) const {
+  // libcups may report success for a request whose answer it stopped waiting for.
+  return wait_->gave_up ? pc::PrinterStatus::kNotReady : status;
+}
 
 pc::PrinterStatus CupsPrinter::Write(const std::string& bytes) {
+  wait_->Start();
   if (job_ == nullptr) {
     const pc::PrinterStatus opened = OpenJob();
     if (opened != pc::PrinterStatus::kOk) return opened;
@@ -80,45 +114,72 @@ pc::PrinterStatus CupsPrinter::Write(const std::string& bytes) {
   std::string text;
   host::AppendCp437TextAsUtf8(bytes, text);
   if (cupsWriteRequestData(job_->http, text.data(), text.size()) != HTTP_STATUS_CONTINUE) {
-    cupsCancelDestJob(job_->http, job_->dest, job_->id);
-    job_.reset();
-    return pc::PrinterStatus::kWriteFault;
+    const pc::PrinterStatus status = Failure(pc::PrinterStatus::kWriteFault);
+    CancelJob();
+    return status;
   }
   return pc::PrinterStatus::kOk;
 }
 
 pc::PrinterStatus CupsPrinter::OpenJob() {
   auto job = std::make_unique<Job>();
+  // The user's own server is asked over a connection of ours, so that its
+  // waits come back to us; without one, libcups's own (a null connection)
+  // still finds a printer on the network.
+  job->http = Watched(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                   kConnectTimeout_ms, nullptr),
+                      *wait_);
   // The default destination as every CUPS program finds it: LPDEST, PRINTER,
   // the user's lpoptions, the server's default.
-  job->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+  job->dest = cupsGetNamedDest(job->http, nullptr, nullptr);
   if (job->dest == nullptr) return pc::PrinterStatus::kNotReady;
   if (OptionIs(*job->dest, "printer-is-accepting-jobs", "false") ||
       OptionIs(*job->dest, "printer-state", "5")) {  // stopped
     return pc::PrinterStatus::kNotReady;
   }
-  job->http = Connect(*job->dest);
+  // A queue of the user's own server (it has a device) is reached through
+  // that server, as lp reaches it; a printer found on the network, directly.
+  if (cupsGetOption("device-uri", job->dest->num_options, job->dest->options) == nullptr) {
+    if (job->http != nullptr) httpClose(job->http);
+    job->http = Watched(cupsConnectDest(job->dest, CUPS_DEST_FLAGS_NONE, kConnectTimeout_ms,
+                                        nullptr, nullptr, 0, nullptr, nullptr),
+                        *wait_);
+  }
   if (job->http == nullptr) return pc::PrinterStatus::kNotReady;
   job->info = cupsCopyDestInfo(job->http, job->dest);
   if (job->info == nullptr ||
       !cupsCheckDestSupported(job->http, job->dest, job->info, "document-format", kFormat)) {
-    return pc::PrinterStatus::kGeneralFailure;
+    return Failure(pc::PrinterStatus::kGeneralFailure);
   }
   const ipp_status_t created =
       cupsCreateDestJob(job->http, job->dest, job->info, &job->id, kJobTitle, 0, nullptr);
-  if (created >= IPP_STATUS_ERROR_BAD_REQUEST) return StatusOfRefusedJob(created);
+  if (created >= IPP_STATUS_ERROR_BAD_REQUEST) return Failure(StatusOfRefusedJob(created));
   if (cupsStartDestDocument(job->http, job->dest, job->info, job->id, kJobTitle, kFormat, 0,
                             nullptr, 1) != HTTP_STATUS_CONTINUE) {
+    const pc::PrinterStatus status = Failure(pc::PrinterStatus::kGeneralFailure);
     cupsCancelDestJob(job->http, job->dest, job->id);
-    return pc::PrinterStatus::kGeneralFailure;
+    return status;
   }
   job_ = std::move(job);
   return pc::PrinterStatus::kOk;
 }
 
-void CupsPrinter::Idle() {
-  if (job_ == nullptr) return;
-  cupsFinishDestDocument(job_->http, job_->dest, job_->info);
+pc::PrinterStatus CupsPrinter::Finish() {
+  if (job_ == nullptr) return pc::PrinterStatus::kOk;
+  wait_->Start();
+  const pc::PrinterStatus status =
+      Failure(StatusOfRefusedJob(cupsFinishDestDocument(job_->http, job_->dest, job_->info)));
+  // A refused job would stay on the server, waiting for a document.
+  if (status != pc::PrinterStatus::kOk) {
+    CancelJob();
+  } else {
+    job_.reset();
+  }
+  return status;
+}
+
+void CupsPrinter::CancelJob() {
+  cupsCancelDestJob(job_->http, job_->dest, job_->id);
   job_.reset();
 }
 

@@ -1,8 +1,14 @@
 // LPT1 as the user's default CUPS destination: one plain-text job per print
 // pass, opened by its first line and finished when the program stops
 // printing. What the print system answers becomes the failure of the write.
+//
+// Every wait on the print system comes back here a few times a second, so
+// that the caller can keep its window answering, and a server that does not
+// answer for kNoAnswerLimit fails the write as "not ready".
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,24 +18,46 @@ namespace pastorion::sdl {
 
 class CupsPrinter {
  public:
-  CupsPrinter();
+  // Long enough for a printer on the network to wake from its sleep, short
+  // enough that someone looking at a pressed "Print" button has not yet given
+  // up on the program: about the ten seconds for which a person keeps
+  // attending to one task without a sign of progress.
+  static constexpr std::chrono::milliseconds kNoAnswerLimit{10'000};
+
+  // Called while the print system keeps a write waiting; false gives up the
+  // wait (the user closed the window), and the write fails as not ready.
+  using WhileWaiting = std::function<bool()>;
+
+  explicit CupsPrinter(WhileWaiting while_waiting = nullptr,
+                       std::chrono::milliseconds no_answer_limit = kNoAnswerLimit);
   ~CupsPrinter();
   CupsPrinter(const CupsPrinter&) = delete;
   CupsPrinter& operator=(const CupsPrinter&) = delete;
 
   pc::PrinterStatus Write(const std::string& bytes);
-  // Finishes the job of the pass, if one is open.
-  void Idle();
+  // Finishes the job of the pass, if one is open, with the print system's
+  // verdict on it: a server may refuse a job only now (one larger than it
+  // takes, say).
+  pc::PrinterStatus Finish();
+
+  // How the waits of one call on the printer go: when to give up, and
+  // whether it was given up.
+  struct Wait;
 
  private:
   struct Job;
   pc::PrinterStatus OpenJob();
+  void CancelJob();
+  // The outcome of a call, or "not ready" when a wait of it was given up.
+  pc::PrinterStatus Failure(pc::PrinterStatus status) const;
 
+  std::unique_ptr<Wait> wait_;
   std::unique_ptr<Job> job_;
 };
 
-// The failure a print system's refusal of a new job stands for, from its IPP
-// status code: the printer cannot take jobs now (not ready), or anything else
+// The failure a print system's refusal of a job stands for, from its IPP
+// status code, whether the job is refused when it is created or when it is
+// finished: the printer cannot take jobs now (not ready), or anything else
 // (a general failure).
 pc::PrinterStatus StatusOfRefusedJob(int ipp_status);
 

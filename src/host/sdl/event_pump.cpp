@@ -7,7 +7,12 @@
 #include "host/sdl/pointer_input.h"
 
 namespace pastorion::sdl {
-namespace {
+
+bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
+  if (key.repeat != 0) return false;
+  return key.keysym.sym == SDLK_F11 ||
+         (key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT) != 0);
+}
 
 void TakeWindowEvent(const SDL_WindowEvent& event, PageWindow& window, Pumped& pumped) {
   switch (event.event) {
@@ -26,12 +31,10 @@ void TakeWindowEvent(const SDL_WindowEvent& event, PageWindow& window, Pumped& p
   }
 }
 
-bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
-  const bool alt_enter = key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT) != 0;
-  return alt_enter || key.keysym.sym == SDLK_F11;
-}
+namespace {
 
-void Take(const SDL_Event& event, PageWindow* window, KeyboardAccess& keys,
+// `keys` is null where no pointer or key event is taken.
+void Take(const SDL_Event& event, PageWindow* window, KeyboardAccess* keys,
           std::vector<pc::PointerEvent>& events, Pumped& pumped) {
   pumped.any_event = true;
   switch (event.type) {
@@ -45,21 +48,21 @@ void Take(const SDL_Event& event, PageWindow* window, KeyboardAccess& keys,
       break;
     case SDL_MOUSEMOTION:
       events.push_back(PointerMotion(event.motion.x, event.motion.y));
-      keys.PointerAt(events.back().x, events.back().y);
+      if (keys != nullptr) keys->PointerAt(events.back().x, events.back().y);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (auto button = PointerButton(event.type == SDL_MOUSEBUTTONDOWN, event.button.button,
                                       event.button.x, event.button.y)) {
         events.push_back(*button);
-        keys.PointerAt(button->x, button->y);
+        if (keys != nullptr) keys->PointerAt(button->x, button->y);
       }
       break;
     case SDL_KEYDOWN:
-      if (IsFullscreenKey(event.key)) {
-        if (window != nullptr && event.key.repeat == 0) window->ToggleFullscreen();
-      } else {
-        keys.Take(event.key, events);
+      if (IsFullscreenToggle(event.key)) {
+        if (window != nullptr) window->ToggleFullscreen();
+      } else if (keys != nullptr) {
+        keys->Take(event.key, events);
       }
       break;
     default:
@@ -76,14 +79,26 @@ Pumped PumpEvents(PageWindow* window, KeyboardAccess& keys, std::vector<pc::Poin
   // At most one trip to the display server: waiting asks it, and so would
   // SDL_PollEvent, each time it is called.
   if (wait_ms > 0) {
-    if (SDL_WaitEventTimeout(&event, wait_ms) == 1) Take(event, window, keys, events, pumped);
+    if (SDL_WaitEventTimeout(&event, wait_ms) == 1) Take(event, window, &keys, events, pumped);
   } else if (ask) {
     SDL_PumpEvents();
   }
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-    Take(event, window, keys, events, pumped);
+    Take(event, window, &keys, events, pumped);
   }
   keys.MoveSystemPointer(window);
+  return pumped;
+}
+
+Pumped PumpWindowEvents(PageWindow& window) {
+  Pumped pumped;
+  std::vector<pc::PointerEvent> no_pointer_events;
+  SDL_PumpEvents();
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) == 1 ||
+         SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1) {
+    Take(event, &window, nullptr, no_pointer_events, pumped);
+  }
   return pumped;
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "host/common/frame_painter.h"
+#include "host/common/text_screen_painter.h"
+#include "host/sdl/window_icon.h"
 
 namespace pastorion::sdl {
 
@@ -14,13 +16,20 @@ int WholeScaleToFit(int width, int height) {
   return std::max(1, std::min(width / Frame::kWidth, height / Frame::kHeight));
 }
 
+WindowSize OpeningSize(int width, int height) {
+  // On a desktop smaller than the page the window fits it, and the page
+  // shrinks into the window.
+  const int scale = WholeScaleToFit(width, height);
+  return {std::min(Frame::kWidth * scale, std::max(width, kMinimumWindowSize.width)),
+          std::min(Frame::kHeight * scale, std::max(height, kMinimumWindowSize.height))};
+}
+
 std::unique_ptr<PageWindow> PageWindow::Open() {
   SDL_Rect desktop{0, 0, Frame::kWidth, Frame::kHeight};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const int scale = WholeScaleToFit(desktop.w, desktop.h);
-  SDL_Window* window = SDL_CreateWindow("Pastorion", SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, Frame::kWidth * scale,
-                                        Frame::kHeight * scale, SDL_WINDOW_RESIZABLE);
+  const WindowSize size = OpeningSize(desktop.w, desktop.h);
+  SDL_Window* window = SDL_CreateWindow("Pastorion", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        size.width, size.height, SDL_WINDOW_RESIZABLE);
   if (window == nullptr) return nullptr;
   // No vsync: presenting must never hold up the program's own clock.
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
@@ -35,6 +44,9 @@ std::unique_ptr<PageWindow> PageWindow::Open() {
     SDL_DestroyWindow(window);
     return nullptr;
   }
+  // After the renderer, which may make the window anew for OpenGL.
+  SDL_SetWindowMinimumSize(window, kMinimumWindowSize.width, kMinimumWindowSize.height);
+  SetWindowIcon(window);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   // The renderer letterboxes the page and maps mouse events back to it.
   SDL_RenderSetLogicalSize(renderer, Frame::kWidth, Frame::kHeight);
@@ -69,7 +81,25 @@ void PageWindow::Show(const Frame& frame) {
   int pitch_bytes = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch_bytes) == 0) {
     host::PaintFrame(frame, static_cast<std::uint32_t*>(pixels),
-               pitch_bytes / static_cast<int>(sizeof(std::uint32_t)));
+                     pitch_bytes / static_cast<int>(sizeof(std::uint32_t)));
+    SDL_UnlockTexture(texture_);
+  }
+  Redraw();
+}
+
+void PageWindow::ShowTextScreen(const pc::TextScreen& screen) {
+  void* pixels = nullptr;
+  int pitch_bytes = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch_bytes) == 0) {
+    const int pitch = pitch_bytes / static_cast<int>(sizeof(std::uint32_t));
+    auto* argb = static_cast<std::uint32_t*>(pixels);
+    std::fill_n(argb, pitch * Frame::kHeight, 0xFF000000u);
+    // The text mode's 400 lines in the middle of the page's 480, as a
+    // monitor shows them beside a 480-line mode: same width, a band of
+    // black above and below.
+    const int top = (Frame::kHeight - screen.rows() * host::kTextCellHeight) / 2;
+    const int left = (Frame::kWidth - screen.columns() * host::kTextCellWidth) / 2;
+    if (top >= 0 && left >= 0) host::PaintTextScreen(screen, argb + top * pitch + left, pitch);
     SDL_UnlockTexture(texture_);
   }
   Redraw();

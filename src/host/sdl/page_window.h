@@ -1,13 +1,15 @@
-// The window the page is shown in: titled "Pastorion", the 640 x 480 page
-// scaled by a whole factor, letterboxed, nearest-neighbour; resizable, and
-// full screen on request. The system pointer is hidden over it: the PC draws
-// its own.
+// The window the page is shown in: titled "Pastorion" with the program's
+// icon, the 640 x 480 page scaled by a whole factor, letterboxed,
+// nearest-neighbour; resizable down to half the page, never opened larger
+// than the desktop's usable area, and full screen on request. The system pointer is hidden over it:
+// the PC draws its own.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "pc/frame.h"
+#include "pc/text_screen.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -18,6 +20,17 @@ namespace pastorion::sdl {
 // The largest whole factor by which the page fits into width x height; 1 when
 // even the page itself does not fit.
 int WholeScaleToFit(int width, int height);
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+// The window's size on a desktop whose usable area is width x height: the
+// page at its whole scale, cut to the usable area, and never below the
+// window's minimum size.
+WindowSize OpeningSize(int width, int height);
+// Half the page each way: smaller, its text could not be read.
+inline constexpr WindowSize kMinimumWindowSize{pc::Frame::kWidth / 2, pc::Frame::kHeight / 2};
 
 class PageWindow {
  public:
@@ -33,7 +46,9 @@ class PageWindow {
 
   // Paints the frame and presents it.
   void Show(const pc::Frame& frame);
-  // Presents the last frame again (the window was uncovered or resized).
+  // Paints the text screen as the text mode shows it, and presents it.
+  void ShowTextScreen(const pc::TextScreen& screen);
+  // Presents the last picture again (the window was uncovered or resized).
   void Redraw();
   // After a change of the window's size: a whole factor while the page fits.
   void FitScale();

@@ -1,13 +1,19 @@
 #include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "host/common/current_directory.h"
 #include "host/sdl/event_pump.h"
 #include "host/sdl/page_window.h"
 #include "host/sdl/speaker_audio.h"
+#include "host/sdl/text_screen_hold.h"
 #include "host/sdl/video_probe.h"
 
 namespace pastorion::sdl {
@@ -39,21 +45,30 @@ bool SameLook(const pc::Frame& a, const pc::Frame& b) {
 
 }  // namespace
 
-SdlHost::SdlHost() : terminal_(host::TerminalMirror::ForStandardOutput()) {
+SdlHost::SdlHost()
+    : on_terminal_(isatty(STDOUT_FILENO) == 1),
+      printer_([this] { return AnswerWhilePrinting(); }),
+      terminal_(host::TerminalMirror::ForStandardOutput()) {
   // The terminal session restores the terminal on signals; SDL turning them
   // into quit events would make Ctrl+C in the terminal close the window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A questionnaire waits for a person who reads and thinks: the screen
+  // saver and the screen lock go on as the user has them set.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
 SdlHost::~SdlHost() {
-  printer_.Idle();
+  printer_.Finish();
   window_.reset();
   audio_.reset();
   SDL_Quit();
 }
 
 pc::MachineSetup SdlHost::Setup() {
-  video_ = StartVideo();
+  std::string why_not;
+  video_ = StartVideo(why_not);
+  // The monitor-error screen says only that the display will not do.
+  if (!video_) std::fprintf(stderr, "pastorion: %s\n", why_not.c_str());
   pc::MachineSetup setup;
   setup.adapter = video_ ? pc::Adapter::kVgaColour : pc::Adapter::kNone;
   clock_.Start();
@@ -103,7 +118,8 @@ pc::PollResult SdlHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
   if (waiting_frame_ != nullptr && clock_.Elapsed() >= next_frame_at_) ShowFrame(*waiting_frame_);
   // A program that has fallen behind real time (it blocked, or drew for a
   // while) is brought up to it, so that the two clocks stay together.
-  return {std::max(now, clock_.Elapsed()), pumped.close_requested};
+  return {std::max(now, clock_.Elapsed()),
+          pumped.close_requested || std::exchange(close_pending_, false)};
 }
 
 void SdlHost::WarpPointer(int x, int y) {
@@ -144,8 +160,9 @@ void SdlHost::GraphicsMode(bool on) {
   next_frame_at_ = 0;
   frames_due_until_ = 0;
   if (!on) {
-    // Text screens are seen in the terminal.
-    window_.reset();
+    // Text screens are seen in the terminal. Without one the window stays
+    // until the run's end tells whether there is a report to show in it.
+    if (on_terminal_) window_.reset();
     return;
   }
   if (!video_ || window_ != nullptr) return;
@@ -156,7 +173,14 @@ void SdlHost::GraphicsMode(bool on) {
 }
 
 bool SdlHost::Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) {
-  return terminal_.Apply(op, screen);
+  if (terminal_.Apply(op, screen)) return true;
+  console_error_ = errno;
+  return false;
+}
+
+void SdlHost::UnshownReport(const std::string& report) {
+  std::fprintf(stderr, "pastorion: standard output failed (%s): %s\n",
+               std::strerror(console_error_), report.c_str());
 }
 
 void SdlHost::Speaker(pc::ProgramTime at, double freq_hz) {
@@ -165,6 +189,16 @@ void SdlHost::Speaker(pc::ProgramTime at, double freq_hz) {
 
 pc::PrinterStatus SdlHost::PrinterWrite(const std::string& bytes) { return printer_.Write(bytes); }
 
-void SdlHost::PrinterIdle() { printer_.Idle(); }
+pc::PrinterStatus SdlHost::PrinterIdle() { return printer_.Finish(); }
+
+bool SdlHost::AnswerWhilePrinting() {
+  if (window_ != nullptr && PumpWindowEvents(*window_).close_requested) close_pending_ = true;
+  return !close_pending_;
+}
+
+void SdlHost::RunEnded(bool run_time_error, const pc::TextScreen& screen) {
+  if (window_ != nullptr && run_time_error && !on_terminal_) HoldTextScreen(*window_, screen);
+  window_.reset();
+}
 
 }  // namespace pastorion::sdl

@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "host/sdl/cups_printer.h"
-#include "host/sdl/keyboard_access.h"
 #include "host/common/program_clock.h"
 #include "host/common/terminal_mirror.h"
+#include "host/sdl/cups_printer.h"
+#include "host/sdl/keyboard_access.h"
 #include "pc/frame.h"
 #include "pc/host.h"
 
@@ -35,21 +35,30 @@ class SdlHost final : public pc::Host {
   bool Present(const pc::Frame& frame) override;
   void GraphicsMode(bool on) override;
   bool Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) override;
+  void UnshownReport(const std::string& report) override;
   void Speaker(pc::ProgramTime at, double freq_hz) override;
   pc::PrinterStatus PrinterWrite(const std::string& bytes) override;
-  void PrinterIdle() override;
+  pc::PrinterStatus PrinterIdle() override;
+  void RunEnded(bool run_time_error, const pc::TextScreen& screen) override;
 
  private:
   void ShowFrame(const pc::Frame& frame);
+  // While a print write waits: the window answers; false once the user has
+  // closed it, which gives the wait up.
+  bool AnswerWhilePrinting();
   int WaitBudget_ms() const;
 
   host::ProgramClock clock_;
   bool video_ = false;
+  // Standard output is a terminal: the user sees the text screens there.
+  bool on_terminal_ = false;
   std::unique_ptr<PageWindow> window_;
   std::unique_ptr<SpeakerAudio> audio_;
   CupsPrinter printer_;
   KeyboardAccess keys_;
   host::TerminalMirror terminal_;
+  int console_error_ = 0;       // errno of the console's last failed write
+  bool close_pending_ = false;  // the window was closed while a print write waited
   pc::ProgramTime last_event_at_ = 0;
   pc::ProgramTime last_asked_at_ = 0;  // when the display server was last asked for events
 

@@ -1,9 +1,36 @@
 #include "host/sdl/speaker_audio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace pastorion::sdl {
 namespace {
+
+// ALSA's library, which SDL loads and tries, reports a missing sound card on
+// standard error in eight lines of its configuration's internals. While SDL
+// looks for a device those go nowhere; a run without sound says so in one
+// line of its own.
+class StandardErrorMuted {
+ public:
+  StandardErrorMuted() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~StandardErrorMuted() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  StandardErrorMuted(const StandardErrorMuted&) = delete;
+  StandardErrorMuted& operator=(const StandardErrorMuted&) = delete;
+
+ private:
+  int saved_;
+};
 
 constexpr int kWantedRate = 48000;
 // A small buffer keeps the delay short: 5 ms at 48 kHz, a whole number of
@@ -18,8 +45,12 @@ constexpr std::int64_t kCloseAfterSilence_ns = 10'000'000'000;
 }  // namespace
 
 SpeakerAudio::SpeakerAudio(const host::ProgramClock& clock) : clock_(clock) {
-  started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  {
+    const StandardErrorMuted muted;
+    started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  }
   available_ = started_ && Open();
+  if (!available_) std::fprintf(stderr, "pastorion: no sound: %s\n", SDL_GetError());
 }
 
 SpeakerAudio::~SpeakerAudio() {
@@ -36,7 +67,10 @@ bool SpeakerAudio::Open() {
   wanted.callback = &SpeakerAudio::Callback;
   wanted.userdata = this;
   SDL_AudioSpec obtained{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  {
+    const StandardErrorMuted muted;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  }
   if (device_ == 0) return false;
   sample_rate_ = obtained.freq;
   buffer_samples_ = obtained.samples;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 
 namespace pastorion::sdl {
 namespace {
@@ -28,6 +29,13 @@ bool Named(std::string_view driver, std::string_view requested) {
   return false;
 }
 
+// An environment variable as the user would write it, or that it is unset.
+std::string Setting(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::string(name) + " unset";
+  return std::string(name) + "=\"" + value + "\"";
+}
+
 }  // namespace
 
 bool IsRealDisplay(std::string_view driver, std::string_view requested) {
@@ -36,13 +44,21 @@ bool IsRealDisplay(std::string_view driver, std::string_view requested) {
   return !nowhere || Named(driver, requested);
 }
 
-bool StartVideo() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+bool StartVideo(std::string& why_not) {
+  why_not = "no display (" + Setting("DISPLAY") + ", " + Setting("WAYLAND_DISPLAY") + ", " +
+            Setting("SDL_VIDEODRIVER") + "): ";
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    why_not += SDL_GetError();
+    return false;
+  }
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if (driver != nullptr && IsRealDisplay(driver, requested != nullptr ? requested : "")) {
+    why_not.clear();
     return true;
   }
+  why_not += std::string("SDL found none but its \"") + (driver != nullptr ? driver : "") +
+             "\" driver, which shows nothing";
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return false;
 }

@@ -3,13 +3,15 @@
 // no display, unless the user asked for that driver by name.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace pastorion::sdl {
 
 // Starts SDL's video; keeps it running and says true when a real display is
-// behind it.
-bool StartVideo();
+// behind it, or else says in `why_not` which display was tried and what SDL
+// made of it.
+bool StartVideo(std::string& why_not);
 
 // `requested` is SDL_VIDEODRIVER's value: one driver name or a list of them
 // separated by commas, or empty.
