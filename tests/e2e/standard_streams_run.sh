@@ -44,6 +44,11 @@ for case in "full|>/dev/full|No space left on device" "pipe|>&4|Broken pipe"; do
   until_true 10 no_program_window || true
   start_run "broken_$name" "$display" "$([ "$name" == pipe ] && echo "$without_reader")" \
     "$redirection"
+  # Without a terminal to show it, the report waits in the window for a key.
+  if read -r x0 y0 _ _ < <(DISPLAY=$display window_geometry); then
+    sleep 0.3
+    DISPLAY=$display xdotool mousemove $((x0 + 320)) $((y0 + 240)) key space
+  fi
   check "a broken standard output ($name) ends the run with 160" "160" \
     "$(exit_code "broken_$name")"
   check "one line of the program's own on standard error ($name)" "1" "$(own_lines "broken_$name")"
