@@ -2,6 +2,7 @@
 // timed sounds and pauses last, and what presenting a page costs.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "host/sdl/sdl_host.h"
@@ -54,8 +55,14 @@ BENCHMARK(BM_PauseOfSevenHundredMilliseconds)
     ->UseRealTime()
     ->Iterations(5);
 
+// What changes from one present to the next.
+enum class Change { kPointer, kButton, kWholePage };
+
 // Painting a changed page into the window and presenting it; needs a display.
+// The window's scale is the largest that fits the desktop: run it on
+// displays of several sizes (bench/present_by_scale.sh).
 void BM_PresentAChangedPage(benchmark::State& state) {
+  const auto change = static_cast<Change>(state.range(0));
   SdlHost host;
   if (host.Setup().adapter == pc::Adapter::kNone) {
     state.SkipWithError("no display");
@@ -64,18 +71,43 @@ void BM_PresentAChangedPage(benchmark::State& state) {
   host.GraphicsMode(true);
   pc::Frame frame;
   frame.pointer_visible = true;
-  int x = 0;
+  std::uint8_t colour = 0;
   for (auto _ : state) {
-    // The host presents at most once a frame: the page changes a frame later.
-    const pc::ProgramTime next_frame = Now(host, state) + 17'000;
+    // The host presents at most once a display frame (some report 50 Hz):
+    // the page changes more than a frame later.
+    const pc::ProgramTime next_frame = Now(host, state) + 25'000;
     state.PauseTiming();
     host.WaitUntil(next_frame);
-    frame.pointer_x = x = (x + 1) % pc::Frame::kWidth;
+    colour = static_cast<std::uint8_t>((colour + 1) % 16);
+    switch (change) {
+      case Change::kPointer:
+        frame.pointer_x = (frame.pointer_x + 1) % pc::Frame::kWidth;
+        break;
+      case Change::kButton:  // a push button's face, 90 x 30
+        for (int y = 385; y < 415; ++y) {
+          for (int x = 520; x < 610; ++x) frame.SetPixel(x, y, colour);
+        }
+        frame.CountChange();
+        break;
+      case Change::kWholePage:
+        for (int y = 0; y < pc::Frame::kHeight; ++y) {
+          for (int x = 0; x < pc::Frame::kWidth; ++x) frame.SetPixel(x, y, colour);
+        }
+        frame.CountChange();
+        break;
+    }
     state.ResumeTiming();
     if (!host.Present(frame)) state.SkipWithError("the page was not presented");
   }
   host.GraphicsMode(false);
 }
-BENCHMARK(BM_PresentAChangedPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+BENCHMARK(BM_PresentAChangedPage)
+    ->ArgName("change")  // 0 the pointer, 1 a button, 2 the whole page
+    ->Arg(static_cast<int>(Change::kPointer))
+    ->Arg(static_cast<int>(Change::kButton))
+    ->Arg(static_cast<int>(Change::kWholePage))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(60);
 
 }  // namespace

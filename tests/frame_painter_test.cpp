@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace pastorion::host {
@@ -59,6 +62,86 @@ TEST(FramePainter, CutsThePointerAtThePageEdges) {
   const auto argb = Paint(frame);  // the sanitizers catch a stray write
   EXPECT_EQ(At(argb, Frame::kWidth - 3, Frame::kHeight - 2), kPointerOutline);
   EXPECT_EQ(At(argb, Frame::kWidth - 3, Frame::kHeight - 1), kPointerOutline);
+}
+
+// What changes between two frames, and the rows that must be painted anew.
+struct ChangeCase {
+  std::string name;
+  std::function<void(Frame&)> change;
+  std::vector<FramePainter::Rows> rows;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class RowsRepainted : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(RowsRepainted, AreTheRowsThatLookDifferentAndPaintTheSamePicture) {
+  Frame frame;
+  frame.pointer_visible = true;
+  frame.pointer_x = 100;
+  frame.pointer_y = 100;
+  FramePainter painter;
+  std::vector<std::uint32_t> kept(Frame::kWidth * Frame::kHeight);
+  const auto paint = [&] {
+    const std::vector<FramePainter::Rows> rows = painter.Compare(frame);
+    for (const FramePainter::Rows& r : rows) {
+      painter.Paint(frame, r, kept.data() + r.first * Frame::kWidth, Frame::kWidth);
+    }
+    return rows;
+  };
+  ASSERT_EQ(paint(), (std::vector<FramePainter::Rows>{{0, Frame::kHeight}}));
+  GetParam().change(frame);
+  EXPECT_EQ(paint(), GetParam().rows);
+  EXPECT_EQ(kept, Paint(frame));  // the rows not painted were right already
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RowsRepainted,
+    ::testing::Values(
+        ChangeCase{"Nothing", [](Frame&) {}, {}},
+        ChangeCase{"CountedButTheSame", [](Frame& f) { f.CountChange(); }, {}},
+        // The count says whether to look, the pixels where.
+        ChangeCase{"TwoPixels",
+                   [](Frame& f) {
+                     f.SetPixel(5, 7, 3);
+                     f.SetPixel(639, 300, 3);
+                     f.CountChange();
+                   },
+                   {{7, 8}, {300, 301}}},
+        ChangeCase{
+            "PointerMoved", [](Frame& f) { f.pointer_y = 110; }, {{100, 110 + kPointerHeight}}},
+        ChangeCase{"PointerMovedFar",
+                   [](Frame& f) {
+                     f.pointer_x = 400;
+                     f.pointer_y = 300;
+                   },
+                   {{100, 100 + kPointerHeight}, {300, 300 + kPointerHeight}}},
+        ChangeCase{"PointerHidden",
+                   [](Frame& f) { f.pointer_visible = false; },
+                   {{100, 100 + kPointerHeight}}},
+        ChangeCase{"PointerAtTheBottom",
+                   [](Frame& f) { f.pointer_y = Frame::kHeight - 3; },
+                   {{100, 100 + kPointerHeight}, {Frame::kHeight - 3, Frame::kHeight}}},
+        ChangeCase{"ADacRegister",
+                   [](Frame& f) {
+                     f.set_dac(0, 10, 20, 30);
+                     f.CountChange();
+                   },
+                   {{0, Frame::kHeight}}},
+        ChangeCase{"AnUnusedDacRegister",
+                   [](Frame& f) {
+                     f.set_dac(200, 10, 20, 30);
+                     f.CountChange();
+                   },
+                   {}}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+
+TEST(FramePainter, PaintsWholeAgainAfterForgetting) {
+  Frame frame;
+  FramePainter painter;
+  painter.Compare(frame);
+  painter.Forget();
+  EXPECT_EQ(painter.Compare(frame), (std::vector<FramePainter::Rows>{{0, Frame::kHeight}}));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class GraphicsTestHost : public pc::Host {
     if (bytes.size() > max_bytes) bytes.resize(max_bytes + 1);
     return bytes;
   }
-  void WaitUntil(pc::ProgramTime) override {}
+  bool WaitUntil(pc::ProgramTime) override { return true; }
   pc::PollResult Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&) override {
     return {now, false};
   }

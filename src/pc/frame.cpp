@@ -24,6 +24,7 @@ std::uint8_t To8Bits(std::uint8_t v6) { return static_cast<std::uint8_t>((v6 << 
 Frame::Frame() { Reset(GraphicsModeKind::kVga16); }
 
 void Frame::Reset(GraphicsModeKind mode) {
+  CountChange();
   mode_ = mode;
   pixels_.fill(0);
   description = {};

@@ -50,6 +50,13 @@ class Frame {
   // v6 to 8 bits is (v << 2) | (v >> 4).
   Rgb8 ColourRgb(std::uint8_t colour) const;
 
+  // Grows with every change of the page, its palette or its mode, so that a
+  // host that remembers the count it showed can tell whether the page changed
+  // without reading it. Whoever draws into the page counts the change; the
+  // pointer is told apart by its own fields.
+  std::uint64_t changes() const { return changes_; }
+  void CountChange() { ++changes_; }
+
   // The pointer is not part of the page: hosts draw it over the frame.
   bool pointer_visible = false;
   int pointer_x = 0;
@@ -60,6 +67,7 @@ class Frame {
 
  private:
   GraphicsModeKind mode_ = GraphicsModeKind::kVga16;
+  std::uint64_t changes_ = 0;
   std::array<std::uint8_t, kWidth * kHeight> pixels_{};
   std::array<std::uint8_t, kPaletteRegisters> palette_{};
   std::array<std::array<std::uint8_t, 3>, kDacRegisters> dac_{};

@@ -22,6 +22,11 @@
 // - Present may decline a page (false). The machine keeps it dirty and offers
 //   it again at its next poll or pause, so a host never needs to keep the page
 //   beyond the call; references handed to the host are valid for the call only.
+//   While a page it declined waits, WaitUntil may come back early (false), at
+//   the moment the host can show it; the machine offers the page and waits
+//   again, so a pause still ends when the program's clock says.
+// - Frame::changes() grows with every change of the page, so a host can tell
+//   a page it has shown by that count and the pointer's fields alone.
 // - A host that cannot do something (move a real pointer, play a sound, print)
 //   says so through the results below, or quietly does without; it never
 //   throws into the machine.
@@ -134,8 +139,9 @@ class Host {
       const std::string& name, std::size_t max_bytes) = 0;
 
   // The program's clock has reached `now` in a pause; the host waits until
-  // real time has caught up (or not at all).
-  virtual void WaitUntil(ProgramTime now) = 0;
+  // real time has caught up (or not at all) and returns true. False: it came
+  // back before, to be offered the page it declined.
+  virtual bool WaitUntil(ProgramTime now) = 0;
 
   // A mouse status call at program time `now`: the host hands over the
   // pointer events that have happened since the last poll, in order, and

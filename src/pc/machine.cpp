@@ -82,7 +82,9 @@ int Machine::Run(const std::function<void()>& program) {
 void Machine::Pause(ProgramTime delta_us) {
   now_ += delta_us;
   OfferFrame();
-  host_.WaitUntil(now_);
+  // A host that declined the page comes back early, when it can show it, so
+  // that a long pause does not hide what was drawn before it.
+  while (!host_.WaitUntil(now_)) OfferFrame();
 }
 
 void Machine::SetGraphicsOn(bool on) {

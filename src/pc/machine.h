@@ -78,7 +78,10 @@ class Machine {
   void Pause(ProgramTime delta_us);  // advances, shows the page, lets real time catch up
 
   // The page changed; it is offered to the host at the next poll or pause.
-  void MarkFrameDirty() { frame_dirty_ = true; }
+  void MarkFrameDirty() {
+    frame_.CountChange();
+    frame_dirty_ = true;
+  }
   void SetGraphicsOn(bool on);
   // The screen description: a change goes to the host with the next frame.
   void DescribeText(std::vector<std::string> paragraphs);

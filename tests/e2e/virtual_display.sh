@@ -17,16 +17,16 @@ display_settled() {  # display_settled FOLDER PID
 
 # start_display FOLDER: Xvfb on a free display number, keeping its screen as an
 # XWD file in FOLDER, which pixel reads. Sets display and screen, and adds the
-# server to pids.
+# server to pids. The screen is 1024x768 unless display_size says otherwise.
 start_display() {
-  mkdir "$1/fb"
+  mkdir -p "$1/fb"
   local attempt number pid
   # A number of our own choosing: servers that start together and search
   # from 0 can take the same one.
   for attempt in 1 2 3 4 5 6 7 8; do
     number=$((100 + RANDOM % 900))
     rm -f "$1/display"
-    Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -fbdir "$1/fb" -nolisten tcp \
+    Xvfb ":$number" -displayfd 3 -screen 0 "${display_size:-1024x768}x24" -fbdir "$1/fb" -nolisten tcp \
       3>"$1/display" 2>"$1/xvfb.log" &
     pid=$!
     until_true 10 display_settled "$1" "$pid" || true

@@ -1,6 +1,7 @@
 #include "host/common/band_limited_square.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -12,55 +13,84 @@ constexpr int kPhases = 256;  // table entries per sample of step offset
 // The Kaiser window's shape: its side lobes lie about 90 dB down.
 constexpr double kKaiserBeta = 9.0;
 
-double BesselI0(double x) {
-  double sum = 1;
-  double term = 1;
-  for (int k = 1; k < 50 && term > sum * 1e-17; ++k) {
-    term *= (x / (2 * k)) * (x / (2 * k));
-    sum += term;
-  }
+// The Kaiser window's I0(beta * sqrt(1 - u * u)) as the power series of I0,
+// sum over k of (x^2 / 4)^k / (k!)^2, in t = x^2 / 4 = beta^2 (1 - u^2) / 4
+// and by Horner's rule: at beta = 9 the terms past the 25th lie 1e-20 below
+// the sum. A step table needs 16 thousand of them, so each is a few dozen
+// multiplications, not a loop of divisions.
+constexpr int kBesselTerms = 26;
+
+constexpr std::array<double, kBesselTerms> BesselCoefficients() {
+  std::array<double, kBesselTerms> c{};
+  c[0] = 1;
+  for (int k = 1; k < kBesselTerms; ++k) c[k] = c[k - 1] / (static_cast<double>(k) * k);
+  return c;
+}
+constexpr std::array<double, kBesselTerms> kBessel = BesselCoefficients();
+
+double BesselI0OfQuarterSquare(double t) {
+  double sum = kBessel[kBesselTerms - 1];
+  for (int k = kBesselTerms - 2; k >= 0; --k) sum = sum * t + kBessel[k];
   return sum;
 }
 
-// A windowed sinc low-pass at the cutoff, as a function of the offset in samples.
-double Kernel(double offset) {
+// A windowed sinc low-pass at the cutoff, as a function of the offset in
+// samples; `window_peak` is the window's value at offset 0.
+double Kernel(double offset, double window_peak) {
   const double u = offset / BandLimitedSquare::kHalfWidth;
   if (std::abs(u) >= 1) return 0;
   const double band = 2 * BandLimitedSquare::kCutoff;
   const double y = std::numbers::pi * band * offset;
   const double sinc = offset == 0 ? 1 : std::sin(y) / y;
-  const double window = BesselI0(kKaiserBeta * std::sqrt(1 - u * u)) / BesselI0(kKaiserBeta);
-  return band * sinc * window;
+  const double t = kKaiserBeta * kKaiserBeta / 4 * (1 - u * u);
+  return band * sinc * BesselI0OfQuarterSquare(t) / window_peak;
 }
 
-// The running integral of the kernel, from 0 before the step to 1 after it.
-std::vector<double> StepTable() {
-  const int entries = 2 * BandLimitedSquare::kHalfWidth * kPhases + 1;
-  std::vector<double> table(static_cast<std::size_t>(entries));
-  const double h = 1.0 / kPhases;
+// The running integral of the kernel, from 0 before the step to 1 after it,
+// by Simpson's rule over steps of 1 / kPhases. The same for every stream, so
+// it is made once, when the first stream starts.
+std::vector<double> MakeStepTable() {
+  constexpr int kEntries = 2 * BandLimitedSquare::kHalfWidth * kPhases + 1;
+  constexpr int kPoints = 2 * (kEntries - 1) + 1;  // the ends and middles of the steps
+  constexpr double h = 1.0 / kPhases;
+  const double window_peak = BesselI0OfQuarterSquare(kKaiserBeta * kKaiserBeta / 4);
+  // The kernel is even: one half of it, mirrored.
+  std::vector<double> kernel(kPoints);
+  for (int m = 0; m <= kPoints / 2; ++m) {
+    const double value = Kernel(-BandLimitedSquare::kHalfWidth + m * (h / 2), window_peak);
+    kernel[static_cast<std::size_t>(m)] = value;
+    kernel[static_cast<std::size_t>(kPoints - 1 - m)] = value;
+  }
+  std::vector<double> table(kEntries);
   double sum = 0;
-  for (int j = 1; j < entries; ++j) {
-    const double x = -BandLimitedSquare::kHalfWidth + (j - 1) * h;
-    sum += h / 6 * (Kernel(x) + 4 * Kernel(x + h / 2) + Kernel(x + h));  // Simpson
-    table[static_cast<std::size_t>(j)] = sum;
+  for (std::size_t j = 1; j < table.size(); ++j) {
+    const std::size_t m = 2 * (j - 1);
+    sum += h / 6 * (kernel[m] + 4 * kernel[m + 1] + kernel[m + 2]);
+    table[j] = sum;
   }
   for (double& value : table) value /= sum;
+  return table;
+}
+
+const std::vector<double>& StepTable() {
+  static const std::vector<double> table = MakeStepTable();
   return table;
 }
 
 }  // namespace
 
 BandLimitedSquare::BandLimitedSquare(int sample_rate)
-    : sample_rate_(sample_rate), step_table_(StepTable()) {}
+    : sample_rate_(sample_rate), step_table_(&StepTable()) {}
 
 double BandLimitedSquare::Step(double offset) const {
   const double u = (offset + kHalfWidth) * kPhases;
   if (u <= 0) return 0;
-  const auto last = static_cast<double>(step_table_.size() - 1);
+  const auto last = static_cast<double>(step_table_->size() - 1);
   if (u >= last) return 1;
   const auto i = static_cast<std::size_t>(u);
   const double fraction = u - static_cast<double>(i);
-  return step_table_[i] + fraction * (step_table_[i + 1] - step_table_[i]);
+  const std::vector<double>& table = *step_table_;
+  return table[i] + fraction * (table[i + 1] - table[i]);
 }
 
 void BandLimitedSquare::Change(double at, double freq_hz) {

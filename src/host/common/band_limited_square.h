@@ -54,7 +54,7 @@ class BandLimitedSquare {
   bool Audible(double freq_hz) const { return freq_hz > 0 && freq_hz < kCutoff * sample_rate_; }
 
   int sample_rate_;
-  std::vector<double> step_table_;
+  const std::vector<double>* step_table_;  // shared by every stream
   std::deque<Pending> changes_;
   std::int64_t position_ = 0;
   double freq_hz_ = 0;

@@ -30,7 +30,7 @@ std::optional<std::vector<std::uint8_t>> ScriptHost::ReadFile(const std::string&
 }
 
 // The clock is the program's own: there is no real time to catch up with.
-void ScriptHost::WaitUntil(pc::ProgramTime) {}
+bool ScriptHost::WaitUntil(pc::ProgramTime) { return true; }
 
 pc::PollResult ScriptHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) {
   ++polls_;

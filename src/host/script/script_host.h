@@ -69,7 +69,7 @@ class ScriptHost : public pc::Host {
   pc::CivilTime Now() override;
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
                                                     std::size_t max_bytes) override;
-  void WaitUntil(pc::ProgramTime now) override;
+  bool WaitUntil(pc::ProgramTime now) override;
   pc::PollResult Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) override;
   void WarpPointer(int x, int y) override;
   bool Present(const pc::Frame& frame) override;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "host/common/frame_painter.h"
 #include "host/common/text_screen_painter.h"
@@ -25,6 +26,12 @@ WindowSize OpeningSize(int width, int height) {
 }
 
 std::unique_ptr<PageWindow> PageWindow::Open() {
+  // SDL's software renderer into the window's own framebuffer: without a GPU
+  // driver OpenGL is Mesa's llvmpipe, which costs 80 MiB and a tenth of a
+  // second to start and presents slower at every scale. A user's
+  // SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION still choose.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Rect desktop{0, 0, Frame::kWidth, Frame::kHeight};
   SDL_GetDisplayUsableBounds(0, &desktop);
   const WindowSize size = OpeningSize(desktop.w, desktop.h);
@@ -57,7 +64,11 @@ std::unique_ptr<PageWindow> PageWindow::Open() {
 }
 
 PageWindow::PageWindow(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
-    : window_(window), renderer_(renderer), texture_(texture) {}
+    : window_(window), renderer_(renderer), texture_(texture) {
+  SDL_RendererInfo info{};
+  draws_into_framebuffer_ =
+      SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
 
 PageWindow::~PageWindow() {
   SDL_ShowCursor(SDL_ENABLE);
@@ -77,14 +88,43 @@ double PageWindow::refresh_hz() const {
 }
 
 void PageWindow::Show(const Frame& frame) {
-  void* pixels = nullptr;
-  int pitch_bytes = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch_bytes) == 0) {
-    host::PaintFrame(frame, static_cast<std::uint32_t*>(pixels),
-                     pitch_bytes / static_cast<int>(sizeof(std::uint32_t)));
+  const std::vector<host::FramePainter::Rows>& changed = painter_.Compare(frame);
+  if (changed.empty()) return;
+  for (const host::FramePainter::Rows& rows : changed) {
+    // Only the rows locked are written, and all of them: what a locked
+    // texture held before is not kept on every renderer.
+    const SDL_Rect rect{0, rows.first, Frame::kWidth, rows.end - rows.first};
+    void* pixels = nullptr;
+    int pitch_bytes = 0;
+    if (SDL_LockTexture(texture_, &rect, &pixels, &pitch_bytes) != 0) {
+      painter_.Forget();
+      continue;
+    }
+    painter_.Paint(frame, rows, static_cast<std::uint32_t*>(pixels),
+                   pitch_bytes / static_cast<int>(sizeof(std::uint32_t)));
     SDL_UnlockTexture(texture_);
   }
-  Redraw();
+  if (!SendRows(changed)) Redraw();
+}
+
+bool PageWindow::SendRows(const std::vector<host::FramePainter::Rows>& changed) {
+  // Between whole factors the rows' edges would fall between window pixels.
+  if (!draws_into_framebuffer_ || !whole_scale_) return false;
+  sent_.clear();
+  for (const host::FramePainter::Rows& rows : changed) {
+    const SDL_Rect page{0, rows.first, Frame::kWidth, rows.end - rows.first};
+    if (SDL_RenderCopy(renderer_, texture_, &page, &page) != 0) return false;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    SDL_RenderLogicalToWindow(renderer_, 0, static_cast<float>(rows.first), &left, &top);
+    SDL_RenderLogicalToWindow(renderer_, Frame::kWidth, static_cast<float>(rows.end), &right,
+                              &bottom);
+    sent_.push_back({left, top, right - left, bottom - top});
+  }
+  // The software renderer draws into the window's framebuffer, and its
+  // present sends the whole of it to the display: at 4x, 20 MB for a button.
+  // The rows copied are all that differs from what the display shows.
+  return SDL_RenderFlush(renderer_) == 0 &&
+         SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size())) == 0;
 }
 
 void PageWindow::ShowTextScreen(const pc::TextScreen& screen) {
@@ -102,6 +142,8 @@ void PageWindow::ShowTextScreen(const pc::TextScreen& screen) {
     if (top >= 0 && left >= 0) host::PaintTextScreen(screen, argb + top * pitch + left, pitch);
     SDL_UnlockTexture(texture_);
   }
+  // The page's rows in the texture are gone.
+  painter_.Forget();
   Redraw();
 }
 
@@ -120,6 +162,7 @@ void PageWindow::FitScale() {
   // page shrinks it instead of cutting it.
   const bool page_fits = width >= Frame::kWidth && height >= Frame::kHeight;
   SDL_RenderSetIntegerScale(renderer_, page_fits ? SDL_TRUE : SDL_FALSE);
+  whole_scale_ = page_fits;
 }
 
 void PageWindow::ToggleFullscreen() {

@@ -7,13 +7,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "host/common/frame_painter.h"
 #include "pc/frame.h"
 #include "pc/text_screen.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace pastorion::sdl {
 
@@ -44,10 +47,12 @@ class PageWindow {
   // The display's refresh rate, or 60 when it is not known.
   double refresh_hz() const;
 
-  // Paints the frame and presents it.
+  // Paints what changed since the last frame and presents it.
   void Show(const pc::Frame& frame);
   // Paints the text screen as the text mode shows it, and presents it.
   void ShowTextScreen(const pc::TextScreen& screen);
+  // The next frame is painted whole (another machine's page comes).
+  void Forget() { painter_.Forget(); }
   // Presents the last picture again (the window was uncovered or resized).
   void Redraw();
   // After a change of the window's size: a whole factor while the page fits.
@@ -58,10 +63,17 @@ class PageWindow {
 
  private:
   PageWindow(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture);
+  // Copies the rows to the window and sends only them to the display, where
+  // the renderer allows it; false when the whole window must be presented.
+  bool SendRows(const std::vector<host::FramePainter::Rows>& changed);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
+  host::FramePainter painter_;
+  bool draws_into_framebuffer_ = false;  // SDL's software renderer
+  bool whole_scale_ = false;
+  std::vector<SDL_Rect> sent_;
 };
 
 }  // namespace pastorion::sdl

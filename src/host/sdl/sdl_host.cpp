@@ -20,28 +20,16 @@ namespace pastorion::sdl {
 namespace {
 
 // A waiting screen polls in a loop: once nothing has happened for a while,
-// each poll sleeps until the next event, or for a few milliseconds. Right
-// after an event the program is at work (a press is hit-tested, the pointer
-// read again and again) and its polls must not wait.
+// each poll sleeps until the next event, a page's turn, or a tenth of a
+// second: every wake-up costs the display server a trip, and at 50 a second
+// those alone were 0.4 % of a core. Right after an event the program is at
+// work (a press is hit-tested, the pointer read again and again) and its
+// polls must not wait.
 constexpr pc::ProgramTime kQuietBeforeWaiting = 50'000;
-constexpr int kIdleWait_ms = 20;
+constexpr int kIdleWait_ms = 100;
 // A busy program polls thousands of times a second; the display server is
 // asked for news at most this often.
 constexpr pc::ProgramTime kAskEvery = 1'000;
-
-bool SameLook(const pc::Frame& a, const pc::Frame& b) {
-  if (a.mode() != b.mode() || a.pointer_visible != b.pointer_visible ||
-      (a.pointer_visible && (a.pointer_x != b.pointer_x || a.pointer_y != b.pointer_y))) {
-    return false;
-  }
-  for (int p = 0; p < pc::Frame::kPaletteRegisters; ++p) {
-    if (a.palette_register(p) != b.palette_register(p)) return false;
-  }
-  for (int d = 0; d < pc::Frame::kDacRegisters; ++d) {
-    if (a.dac(d) != b.dac(d)) return false;
-  }
-  return a.pixels() == b.pixels();
-}
 
 }  // namespace
 
@@ -72,6 +60,9 @@ pc::MachineSetup SdlHost::Setup() {
   pc::MachineSetup setup;
   setup.adapter = video_ ? pc::Adapter::kVgaColour : pc::Adapter::kNone;
   clock_.Start();
+  // The page of the last machine and its pacing are gone with its clock.
+  pacer_.Start(frame_interval_);
+  if (window_ != nullptr) window_->Forget();
   // Without a display the run ends on a text screen, without a sound.
   if (video_) audio_ = std::make_unique<SpeakerAudio>(clock_);
   return setup;
@@ -84,17 +75,18 @@ std::optional<std::vector<std::uint8_t>> SdlHost::ReadFile(const std::string& na
   return host::ReadCurrentDirectoryFile(name, max_bytes);
 }
 
-void SdlHost::WaitUntil(pc::ProgramTime now) {
-  if (waiting_frame_ != nullptr && next_frame_at_ < now) {
-    clock_.SleepUntil(next_frame_at_);
-    ShowFrame(*waiting_frame_);
+bool SdlHost::WaitUntil(pc::ProgramTime now) {
+  if (pacer_.page_waiting() && pacer_.next_slot() < now) {
+    clock_.SleepUntil(pacer_.next_slot());
+    return false;
   }
   clock_.SleepUntil(now);
+  return true;
 }
 
 int SdlHost::WaitBudget_ms() const {
-  if (waiting_frame_ == nullptr) return kIdleWait_ms;
-  const pc::ProgramTime until_frame = next_frame_at_ - clock_.Elapsed();
+  if (!pacer_.page_waiting()) return kIdleWait_ms;
+  const pc::ProgramTime until_frame = pacer_.next_slot() - clock_.Elapsed();
   return static_cast<int>(std::clamp<pc::ProgramTime>((until_frame + 999) / 1000, 0, kIdleWait_ms));
 }
 
@@ -115,7 +107,6 @@ pc::PollResult SdlHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
   }
   if (pumped.any_event) last_event_at_ = clock_.Elapsed();
   if (audio_ != nullptr) audio_->CloseWhenSilent();
-  if (waiting_frame_ != nullptr && clock_.Elapsed() >= next_frame_at_) ShowFrame(*waiting_frame_);
   // A program that has fallen behind real time (it blocked, or drew for a
   // while) is brought up to it, so that the two clocks stay together.
   return {std::max(now, clock_.Elapsed()),
@@ -130,46 +121,38 @@ void SdlHost::WarpPointer(int x, int y) {
 bool SdlHost::Present(const pc::Frame& frame) {
   keys_.Describe(frame.description);
   if (window_ == nullptr) return true;
-  if (shown_.has_value() && SameLook(frame, *shown_)) {
-    waiting_frame_ = nullptr;
-    return true;
+  const pc::ProgramTime now = clock_.Elapsed();
+  switch (pacer_.Offer(frame, now)) {
+    case host::FramePacer::Verdict::kUnchanged:
+      return true;
+    case host::FramePacer::Verdict::kLater:
+      return false;
+    case host::FramePacer::Verdict::kShow:
+      break;
   }
-  if (clock_.Elapsed() >= next_frame_at_) {
-    ShowFrame(frame);
-    return true;
-  }
-  waiting_frame_ = &frame;
-  return false;
-}
-
-void SdlHost::ShowFrame(const pc::Frame& frame) {
   window_->Show(frame);
-  shown_ = frame;
-  waiting_frame_ = nullptr;
-  // One frame's worth of grace: two changes in quick succession (the pointer
-  // hidden, then a button drawn pressed) both go out at once; a stream of
-  // them goes out once a frame.
-  frames_due_until_ = std::max(frames_due_until_, clock_.Elapsed()) + frame_interval_;
-  next_frame_at_ = frames_due_until_ - frame_interval_;
+  pacer_.Shown(frame, now);
+  return true;
 }
 
 void SdlHost::GraphicsMode(bool on) {
   terminal_.GraphicsMode(on);
-  waiting_frame_ = nullptr;
-  shown_.reset();
-  next_frame_at_ = 0;
-  frames_due_until_ = 0;
+  pacer_.Start(frame_interval_);
   if (!on) {
     // Text screens are seen in the terminal. Without one the window stays
     // until the run's end tells whether there is a report to show in it.
     if (on_terminal_) window_.reset();
     return;
   }
-  if (!video_ || window_ != nullptr) return;
-  window_ = PageWindow::Open();
+  if (!video_) return;
   if (window_ != nullptr) {
-    frame_interval_ = static_cast<pc::ProgramTime>(1e6 / window_->refresh_hz());
+    window_->Forget();
+    return;
   }
+  window_ = PageWindow::Open();
+  if (window_ == nullptr) return;
+  frame_interval_ = static_cast<pc::ProgramTime>(1e6 / window_->refresh_hz());
+  pacer_.Start(frame_interval_);
 }
 
 bool SdlHost::Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) {

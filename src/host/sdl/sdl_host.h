@@ -4,13 +4,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
+#include "host/common/frame_pacer.h"
 #include "host/common/program_clock.h"
 #include "host/common/terminal_mirror.h"
 #include "host/sdl/cups_printer.h"
 #include "host/sdl/keyboard_access.h"
-#include "pc/frame.h"
 #include "pc/host.h"
 
 namespace pastorion::sdl {
@@ -29,7 +28,7 @@ class SdlHost final : public pc::Host {
   pc::CivilTime Now() override;
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
                                                     std::size_t max_bytes) override;
-  void WaitUntil(pc::ProgramTime now) override;
+  bool WaitUntil(pc::ProgramTime now) override;
   pc::PollResult Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) override;
   void WarpPointer(int x, int y) override;
   bool Present(const pc::Frame& frame) override;
@@ -42,7 +41,6 @@ class SdlHost final : public pc::Host {
   void RunEnded(bool run_time_error, const pc::TextScreen& screen) override;
 
  private:
-  void ShowFrame(const pc::Frame& frame);
   // While a print write waits: the window answers; false once the user has
   // closed it, which gives the wait up.
   bool AnswerWhilePrinting();
@@ -62,13 +60,8 @@ class SdlHost final : public pc::Host {
   pc::ProgramTime last_event_at_ = 0;
   pc::ProgramTime last_asked_at_ = 0;  // when the display server was last asked for events
 
-  // The page goes out about once a frame; one offered too soon waits here
-  // for its turn, and what was shown last is kept to know when nothing changed.
+  host::FramePacer pacer_;
   pc::ProgramTime frame_interval_ = 0;
-  pc::ProgramTime next_frame_at_ = 0;
-  pc::ProgramTime frames_due_until_ = 0;  // the frames presented so far, paced
-  const pc::Frame* waiting_frame_ = nullptr;
-  std::optional<pc::Frame> shown_;
 };
 
 }  // namespace pastorion::sdl
