@@ -20,7 +20,7 @@ declare -A allowed=(
   [host/sdl]="host/sdl host/common pc"
   [host/script]="host/script host/common pc"
   [host/web]="host/web host/common pc"
-  [.]="interview host/sdl host/common"
+  [.]="interview host/sdl host/web host/common"
 )
 # third-party headers and the only folders that may include them
 declare -A third_party=(

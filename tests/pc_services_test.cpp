@@ -1,6 +1,7 @@
 // The machine's clock, speaker, console, printer port and run-time support.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -155,6 +156,24 @@ TEST_F(PcServicesTest, PrinterFailureStopsWithTheRunTimeErrorAfterTheExitSteps) 
           << transcript;
     }
   }
+}
+
+TEST(RunErrorAddressTest, NamesTheSourceFileAsTheRepositoryHasIt) {
+  // So that an address is the same wherever the tree was checked out.
+  EXPECT_STREQ(pc::CodeLocation::Current().file_name(), "tests/pc_services_test.cpp");
+}
+
+TEST(RunErrorAddressTest, ALeftOutLocationIsTheCallersLine) {
+  script::ScriptHost host;
+  pc::Machine machine(host);
+  std::uint_least32_t line = 0;
+  machine.Run([&line] {
+    line = __LINE__ + 1;
+    pc::RunError(160);
+  });
+  char offset[8];
+  std::snprintf(offset, sizeof offset, ":%04X.", static_cast<unsigned>(line));
+  EXPECT_NE(host.transcript().find(offset), std::string::npos) << host.transcript();
 }
 
 TEST_F(PcServicesTest, AJobRefusedWhenFinishedEndsTheRunAtItsLastLine) {

@@ -28,11 +28,11 @@ void TextColor(std::uint8_t colour) {
   machine.SetTextAttribute((machine.text_attribute() & 0x70) | foreground);
 }
 
-void Write(std::string_view text, std::source_location where) {
+void Write(std::string_view text, CodeLocation where) {
   if (!Machine::Current().ConsoleWrite(text)) RunError(kConsoleWriteFault, where);
 }
 
-void WriteLn(std::string_view text, std::source_location where) {
+void WriteLn(std::string_view text, CodeLocation where) {
   Machine& machine = Machine::Current();
   const bool written = (text.empty() || machine.ConsoleWrite(text)) && machine.ConsoleLineEnd();
   if (!written) RunError(kConsoleWriteFault, where);

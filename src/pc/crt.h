@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <string_view>
+
+#include "pc/code_location.h"
 
 namespace pc {
 
@@ -15,9 +16,8 @@ void GotoXY(int column, int row);
 void TextColor(std::uint8_t colour);
 // Write and write-line to standard output, each followed by its I/O check:
 // a failed write stops the run with a device write fault.
-void Write(std::string_view text, std::source_location where = std::source_location::current());
-void WriteLn(std::string_view text = {},
-             std::source_location where = std::source_location::current());
+void Write(std::string_view text, CodeLocation where = CodeLocation::Current());
+void WriteLn(std::string_view text = {}, CodeLocation where = CodeLocation::Current());
 
 void Sound(std::uint16_t freq_hz);
 void NoSound();

@@ -151,7 +151,7 @@ void Machine::SetSpeaker(double freq_hz) {
   host_.Speaker(now_, freq_hz);
 }
 
-void Machine::PrinterWrite(const std::string& bytes, std::source_location where) {
+void Machine::PrinterWrite(const std::string& bytes, CodeLocation where) {
   printer_busy_ = true;
   printer_where_ = where;
   const PrinterStatus status = host_.PrinterWrite(bytes);

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
+#include "pc/code_location.h"
 #include "pc/frame.h"
 #include "pc/host.h"
 #include "pc/mouse_driver.h"
@@ -106,7 +106,7 @@ class Machine {
   // The printer port. A failed write ends the run with the device's
   // run-time error, located where the program wrote.
   void SetPrinterOpen() { printer_open_ = true; }
-  void PrinterWrite(const std::string& bytes, std::source_location where);
+  void PrinterWrite(const std::string& bytes, CodeLocation where);
   // The program has turned from the printer (it called the mouse driver, or
   // the run ended): the host finishes the job, and a job it refuses then ends
   // the run as a failed write would, located at the job's last line. Until
@@ -140,8 +140,8 @@ class Machine {
   MouseDriver mouse_;
   double speaker_freq_hz_ = 0;
   bool printer_open_ = false;
-  bool printer_busy_ = false;           // written to since the job was last finished
-  std::source_location printer_where_;  // the program's last write to it
+  bool printer_busy_ = false;  // written to since the job was last finished
+  CodeLocation printer_where_ = CodeLocation::Current();  // the program's last write to it
   ExitStep exit_proc_ = nullptr;
   ExitStep close_handler_ = nullptr;
   std::vector<PointerEvent> events_;  // scratch for PollHost

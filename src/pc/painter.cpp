@@ -55,7 +55,14 @@ void Painter::FillRect(int x1, int y1, int x2, int y2, const FillPattern& patter
 
 void Painter::FloodFill(int x, int y, std::uint8_t border, const FillPattern& pattern) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || frame_.Pixel(x, y) == border) return;
-  reached_.assign(static_cast<std::size_t>(Frame::kWidth) * Frame::kHeight, 0);
+  // Each fill marks what it reached with a number of its own, so no fill has
+  // to clear the whole page's marks first (as WebAssembly that clearing cost
+  // more than all the rest of an interview).
+  reached_.resize(static_cast<std::size_t>(Frame::kWidth) * Frame::kHeight);
+  if (++fill_ == 0) {
+    std::fill(reached_.begin(), reached_.end(), 0);
+    fill_ = 1;
+  }
   seeds_.clear();
   seeds_.push_back({x, y});
   // Scanline fill: each seed grows into its whole run on its row; the runs
@@ -69,7 +76,7 @@ void Painter::FloodFill(int x, int y, std::uint8_t border, const FillPattern& pa
     int right = seed.x;
     while (right + 1 < width_ && Fillable(right + 1, seed.y, border)) ++right;
     for (int i = left; i <= right; ++i) {
-      reached_[seed.y * Frame::kWidth + i] = 1;
+      reached_[seed.y * Frame::kWidth + i] = fill_;
       frame_.SetPixel(i, seed.y, pattern.ColourAt(i, seed.y));
     }
     if (seed.y > 0) PushRuns(left, right, seed.y - 1, border);

@@ -53,7 +53,7 @@ class Painter {
   };
 
   bool Fillable(int x, int y, std::uint8_t border) const {
-    return !reached_[y * Frame::kWidth + x] && frame_.Pixel(x, y) != border;
+    return reached_[y * Frame::kWidth + x] != fill_ && frame_.Pixel(x, y) != border;
   }
   void PushRuns(int left, int right, int y, std::uint8_t border);
 
@@ -61,9 +61,10 @@ class Painter {
   int width_ = Frame::kWidth;
   int height_ = Frame::kHeight;
   // Flood fill scratch, kept between calls: pixels already painted (a pattern
-  // may paint the border colour, so the page alone cannot tell), and the
-  // seeds still to visit.
-  std::vector<std::uint8_t> reached_;
+  // may paint the border colour, so the page alone cannot tell), marked with
+  // the number of the fill that painted them, and the seeds still to visit.
+  std::vector<std::uint32_t> reached_;
+  std::uint32_t fill_ = 0;
   std::vector<Seed> seeds_;
 };
 

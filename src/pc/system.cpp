@@ -15,7 +15,7 @@ ExitStep& ExitProc() { return Machine::Current().exit_proc(); }
 
 void Halt(std::uint16_t exit_code) { throw RunEnd{exit_code, false, 0, 0}; }
 
-void RunError(std::uint16_t error_number, std::source_location where) {
+void RunError(std::uint16_t error_number, CodeLocation where) {
   // The location names the program's source line that failed: a small number
   // for its file as the segment, the line as the offset.
   std::uint16_t segment = 0;
@@ -29,7 +29,7 @@ void SetBreakHandler(ExitStep handler) { Machine::Current().SetCloseHandler(hand
 
 void OpenPrinter() { Machine::Current().SetPrinterOpen(); }
 
-void PrinterWriteLn(std::string_view text, std::source_location where) {
+void PrinterWriteLn(std::string_view text, CodeLocation where) {
   Machine& machine = Machine::Current();
   if (!machine.printer_open()) RunError(kFileNotOpen, where);
   std::string line(text);

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <string_view>
+
+#include "pc/code_location.h"
 
 namespace pc {
 
@@ -21,7 +22,7 @@ ExitStep& ExitProc();
 // Ends the run with a run-time error: the exit steps run, then the report
 // "Runtime error NNN at XXXX:YYYY." is written and NNN is the exit code.
 [[noreturn]] void RunError(std::uint16_t error_number,
-                           std::source_location where = std::source_location::current());
+                           CodeLocation where = CodeLocation::Current());
 
 // The break handler: what runs when the user asks the run to stop (the PC's
 // Ctrl-Break; here, closing the window). It runs inside the mouse status call
@@ -32,7 +33,6 @@ void SetBreakHandler(ExitStep handler);
 // The printer device LPT1: opened for output in raw mode at start-up.
 void OpenPrinter();
 // Writes one line (ended by CR LF) to the printer, then its I/O check.
-void PrinterWriteLn(std::string_view text,
-                    std::source_location where = std::source_location::current());
+void PrinterWriteLn(std::string_view text, CodeLocation where = CodeLocation::Current());
 
 }  // namespace pc

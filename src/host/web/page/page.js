@@ -1,0 +1,309 @@
+// The page around the program: the canvas and its scale, the pointer, the
+// speaker, the printout and the end of a run. The program (the WebAssembly
+// module) calls the functions of `page` below; everything it needs from the
+// browser goes through them.
+'use strict';
+(function () {
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', { alpha: false });
+  const again = document.getElementById('again');
+  const message = document.getElementById('message');
+  const printout = document.getElementById('printout');
+
+  function showMessage(text) {
+    message.textContent = text;
+    message.hidden = false;
+    canvas.hidden = true;
+    again.hidden = true;
+  }
+
+  // The page at the largest whole scale that fits, in device pixels so that
+  // every page pixel is a whole block of them; a viewport too small for
+  // even one gets a smooth fractional scale instead of a cropped page.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const below = again.hidden ? 0 : again.offsetHeight;
+    const width = window.innerWidth * ratio;
+    const height = (window.innerHeight - below) * ratio;
+    const fraction = Math.min(width / canvas.width, height / canvas.height);
+    const whole = Math.floor(fraction);
+    const scale = whole >= 1 ? whole : fraction;
+    canvas.classList.toggle('whole', whole >= 1);
+    const shownWidth = canvas.width * scale;
+    const shownHeight = canvas.height * scale;
+    const left = Math.max(0, Math.round((width - shownWidth) / 2));
+    const top = Math.max(0, Math.round((height - shownHeight) / 2));
+    canvas.style.width = shownWidth / ratio + 'px';
+    canvas.style.height = shownHeight / ratio + 'px';
+    canvas.style.left = left / ratio + 'px';
+    canvas.style.top = top / ratio + 'px';
+    again.style.top = (top + shownHeight) / ratio + 'px';
+  }
+  window.addEventListener('resize', fit);
+  if (window.screen && screen.orientation) screen.orientation.addEventListener('change', fit);
+
+  // Pointer events, as the machine takes them: [kind, x, y, button] with
+  // kind 0 motion, 1 button down, 2 button up; buttons 1 left, 2 right.
+  const kMotion = 0;
+  const kDown = 1;
+  const kUp = 2;
+  const queue = [];
+  let wake = null;
+
+  function push(kind, x, y, button) {
+    queue.push(kind, x, y, button);
+    if (wake !== null) wake();
+  }
+
+  function logical(event) {
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor(((event.clientX - box.left) * canvas.width) / box.width);
+    const y = Math.floor(((event.clientY - box.top) * canvas.height) / box.height);
+    return [Math.min(Math.max(x, 0), canvas.width - 1), Math.min(Math.max(y, 0), canvas.height - 1)];
+  }
+
+  // A mouse or a pen: where it is, and its buttons as they are held, both at
+  // once included. A press or a release where it already was is no move:
+  // the pointer stays where a screen may have placed it.
+  let heldButtons = 0;
+  let at = null;
+  function followButtons(event) {
+    const [x, y] = logical(event);
+    if (at === null || at[0] !== x || at[1] !== y) push(kMotion, x, y, 0);
+    at = [x, y];
+    const held = event.buttons & 3;
+    for (const [bit, button] of [[1, 1], [2, 2]]) {
+      if ((held & bit) !== (heldButtons & bit)) push(held & bit ? kDown : kUp, x, y, button);
+    }
+    heldButtons = held;
+  }
+
+  // Fingers: a touch moves the pointer to the finger and presses and
+  // releases there when the finger lifts; a second finger before that is the
+  // both-buttons gesture, the right button first so that no click is seen.
+  const fingers = new Map();
+  let tapPending = false;
+  let bothHeld = false;
+  function followFinger(event) {
+    const [x, y] = logical(event);
+    if (event.type === 'pointerdown') {
+      fingers.set(event.pointerId, [x, y]);
+      if (fingers.size === 1) {
+        tapPending = true;
+        push(kMotion, x, y, 0);
+      } else if (tapPending) {
+        tapPending = false;
+        bothHeld = true;
+        const [firstX, firstY] = fingers.values().next().value;
+        push(kDown, firstX, firstY, 2);
+        push(kDown, firstX, firstY, 1);
+      }
+      return;
+    }
+    if (!fingers.has(event.pointerId)) return;
+    const first = fingers.keys().next().value === event.pointerId;
+    if (event.type === 'pointermove') {
+      fingers.set(event.pointerId, [x, y]);
+      if (first && tapPending) push(kMotion, x, y, 0);
+      return;
+    }
+    fingers.delete(event.pointerId);
+    if (tapPending && event.type === 'pointerup') {
+      // The screen may have placed the pointer since the finger came down.
+      push(kMotion, x, y, 0);
+      push(kDown, x, y, 1);
+      push(kUp, x, y, 1);
+    }
+    tapPending = false;
+    if (bothHeld) {
+      bothHeld = false;
+      push(kUp, x, y, 1);
+      push(kUp, x, y, 2);
+    }
+  }
+
+  function onPointer(event) {
+    event.preventDefault();
+    if (event.type === 'pointerdown') {
+      startSound();
+      canvas.setPointerCapture(event.pointerId);
+    }
+    if (event.pointerType === 'touch') {
+      followFinger(event);
+    } else {
+      followButtons(event);
+    }
+  }
+  for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel']) {
+    canvas.addEventListener(type, onPointer);
+  }
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // Sound: browsers allow it only after a gesture, so the audio context is
+  // made at the first press. The program renders the samples; the processor
+  // is connected only while there is something to play.
+  let audio = null;
+  let processor = null;
+  let playing = false;
+  let program = null;
+  const kBlockSamples = 1024;
+
+  function startSound() {
+    if (audio !== null || program === null) return;
+    const AudioContextClass = window.AudioContext || window.webkitAudioContext;
+    if (AudioContextClass === undefined) return;
+    try {
+      audio = new AudioContextClass({ latencyHint: 'interactive' });
+      processor = audio.createScriptProcessor(kBlockSamples, 0, 1);
+    } catch (error) {
+      audio = null;
+      return;
+    }
+    processor.onaudioprocess = (event) => {
+      const out = event.outputBuffer.getChannelData(0);
+      const samples = program._WebAudioRender(out.length);
+      out.set(program.HEAPF32.subarray(samples >> 2, (samples >> 2) + out.length));
+      if (program._WebAudioSilent()) {
+        processor.disconnect();
+        playing = false;
+      }
+    };
+    if (audio.state === 'suspended') audio.resume();
+    program._WebAudioStart(audio.sampleRate, kBlockSamples);
+  }
+
+  let restart = null;
+  const page = {
+    // The page, or the text screen, as width x height RGBA bytes at
+    // `offset` in the program's memory.
+    present(memory, offset, width, height) {
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+        fit();
+      }
+      const rgba = new Uint8ClampedArray(memory, offset, width * height * 4);
+      context.putImageData(new ImageData(rgba, width, height), 0, 0);
+    },
+
+    // Resolves at the next pointer event, or after timeout_ms (never when
+    // negative); 0 only lets the browser do what it has waiting.
+    wait(timeoutMs) {
+      return new Promise((resolve) => {
+        let timer = null;
+        const done = () => {
+          wake = null;
+          if (timer !== null) clearTimeout(timer);
+          resolve();
+        };
+        if (queue.length > 0) {
+          resolve();
+          return;
+        }
+        wake = done;
+        if (timeoutMs === 0) {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = done;
+          channel.port2.postMessage(null);
+        } else if (timeoutMs > 0) {
+          timer = setTimeout(done, timeoutMs);
+        }
+      });
+    },
+
+    takeEvents(maxEvents) {
+      return queue.splice(0, 4 * maxEvents);
+    },
+
+    soundChanged() {
+      if (audio === null || playing) return;
+      processor.connect(audio.destination);
+      playing = true;
+    },
+
+    // The printed lines go into the print-only element; the browser's print
+    // dialog takes it from there once the page has been drawn.
+    print(text) {
+      printout.textContent = text;
+      setTimeout(() => window.print(), 0);
+    },
+
+    // The run is over: the link under the last screen starts another.
+    ended() {
+      again.hidden = false;
+      fit();
+      return new Promise((resolve) => {
+        restart = resolve;
+      });
+    },
+  };
+
+  again.querySelector('a').addEventListener('click', (event) => {
+    event.preventDefault();
+    if (restart === null) return;
+    // Presses on the last run's end are not the next run's clicks.
+    queue.length = 0;
+    again.hidden = true;
+    fit();
+    const go = restart;
+    restart = null;
+    go();
+  });
+
+  // The page's policy lets it fetch its own WebAssembly when that is a file
+  // beside it; once the program runs, a second policy forbids every
+  // connection, so nothing can be sent anywhere.
+  function forbidConnections() {
+    const policy = document.createElement('meta');
+    policy.httpEquiv = 'Content-Security-Policy';
+    policy.content = "connect-src 'none'";
+    document.head.append(policy);
+  }
+
+  // The WebAssembly beside the page, fetched so that a failure can be named.
+  function loadBeside(imports, receive) {
+    fetch('pastorion.wasm')
+      .then((response) => {
+        if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+        return response.arrayBuffer();
+      })
+      .then((bytes) => WebAssembly.instantiate(bytes, imports))
+      .then(
+        (result) => receive(result.instance, result.module),
+        (error) => showMessage('Pastorion could not load pastorion.wasm: ' + error.message),
+      );
+    return {};
+  }
+
+  function start(inlined) {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+      showMessage('Pastorion needs a browser with WebAssembly; this one has none.');
+      return;
+    }
+    fit();
+    const settings = {
+      page,
+      onAbort(what) {
+        showMessage('Pastorion stopped: ' + what);
+      },
+    };
+    if (!inlined) settings.instantiateWasm = loadBeside;
+    Pastorion(settings).then(
+      (module) => {
+        program = module;
+        forbidConnections();
+      },
+      (error) => showMessage('Pastorion could not start: ' + error),
+    );
+  }
+
+  if (typeof Pastorion === 'function') {
+    start(true);
+  } else {
+    const script = document.createElement('script');
+    script.src = 'pastorion.js';
+    script.onload = () => start(false);
+    script.onerror = () => showMessage('Pastorion could not load pastorion.js.');
+    document.body.append(script);
+  }
+})();

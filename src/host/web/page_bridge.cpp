@@ -1,0 +1,76 @@
+#include "host/web/page_bridge.h"
+
+#include <emscripten.h>
+
+#include <array>
+
+#include "host/web/web_speaker.h"
+
+EM_JS(void, JsPresent, (const std::uint8_t* rgba, int width, int height),
+      { Module.page.present(HEAPU8.buffer, rgba, width, height); });
+
+EM_ASYNC_JS(void, JsWait, (double timeout_ms), { await Module.page.wait(timeout_ms); });
+
+EM_JS(int, JsTakeEvents, (int* out, int max_events), {
+  const taken = Module.page.takeEvents(max_events);
+  HEAP32.set(taken, out >> 2);
+  return taken.length >> 2;
+});
+
+EM_JS(void, JsSoundChanged, (), { Module.page.soundChanged(); });
+
+EM_JS(void, JsPrint, (const char* utf8), { Module.page.print(UTF8ToString(utf8)); });
+
+EM_ASYNC_JS(void, JsAwaitRestart, (), { await Module.page.ended(); });
+
+namespace {
+
+pastorion::web::WebSpeaker* page_speaker = nullptr;
+
+}  // namespace
+
+// Called by the page's audio output, which starts only after the web host
+// has registered its speaker.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void WebAudioStart(int sample_rate, int block_samples) {
+  page_speaker->Start(sample_rate, block_samples);
+}
+
+EMSCRIPTEN_KEEPALIVE const float* WebAudioRender(int count) { return page_speaker->Render(count); }
+
+EMSCRIPTEN_KEEPALIVE int WebAudioSilent() { return page_speaker->silent() ? 1 : 0; }
+
+}  // extern "C"
+
+namespace pastorion::web {
+
+void SetPageSpeaker(WebSpeaker* speaker) { page_speaker = speaker; }
+
+void PagePresent(const std::uint8_t* rgba, int width, int height) {
+  JsPresent(rgba, width, height);
+}
+
+void PageWait(double timeout_ms) { JsWait(timeout_ms); }
+
+void PageTakeEvents(std::vector<pc::PointerEvent>& events) {
+  constexpr int kBatch = 64;
+  std::array<int, 4 * kBatch> taken{};
+  for (;;) {
+    const int count = JsTakeEvents(taken.data(), kBatch);
+    for (int i = 0; i < count; ++i) {
+      const int* event = &taken[static_cast<std::size_t>(4 * i)];
+      events.push_back(
+          {static_cast<pc::PointerEvent::Kind>(event[0]), event[1], event[2], event[3]});
+    }
+    if (count < kBatch) return;
+  }
+}
+
+void PageSoundChanged() { JsSoundChanged(); }
+
+void PagePrint(const std::string& utf8) { JsPrint(utf8.c_str()); }
+
+void PageAwaitRestart() { JsAwaitRestart(); }
+
+}  // namespace pastorion::web

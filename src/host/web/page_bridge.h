@@ -1,0 +1,38 @@
+// What the web host asks of the page around it (page/page.js). Only this
+// file's source talks to JavaScript.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pc/host.h"
+
+namespace pastorion::web {
+
+class WebSpeaker;
+
+// The speaker the page's audio output asks for samples (none: silence).
+void SetPageSpeaker(WebSpeaker* speaker);
+
+// Shows width x height pixels of RGBA bytes on the canvas.
+void PagePresent(const std::uint8_t* rgba, int width, int height);
+
+// Suspends the program until the next pointer event or until timeout_ms
+// have passed (negative: no time limit; 0: only what the browser has
+// waiting runs).
+void PageWait(double timeout_ms);
+
+// The pointer events that came in since the last call, in order.
+void PageTakeEvents(std::vector<pc::PointerEvent>& events);
+
+// The speaker has something new to play.
+void PageSoundChanged();
+
+// Puts the text into the print-only element and opens the print dialog.
+void PagePrint(const std::string& utf8);
+
+// The run is over; returns when the user asks for another.
+void PageAwaitRestart();
+
+}  // namespace pastorion::web

@@ -1,0 +1,252 @@
+// Drives the page as a person would (a mouse or a finger on the canvas) and
+// reads back what the canvas shows, for the page tests.
+'use strict';
+const assert = require('node:assert');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const kSourceDir = path.resolve(__dirname, '../..');
+const kGoldenDir = path.join(kSourceDir, 'tests/golden');
+// The arrow's box: its tip is the pointer's position.
+const kArrowWidth = 12;
+const kArrowHeight = 19;
+
+// The planned interview and the script host's results, made by the web_plan
+// tool of a native build (PASTORION_WEB_PLAN names it).
+function loadPlan() {
+  const tool = process.env.PASTORION_WEB_PLAN;
+  if (!tool) throw new Error('PASTORION_WEB_PLAN does not name the web_plan tool');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pastorion-plan-'));
+  try {
+    execFileSync(tool, [kGoldenDir, dir], { stdio: ['ignore', 'ignore', 'inherit'] });
+    const plan = JSON.parse(fs.readFileSync(path.join(dir, 'plan.json'), 'utf8'));
+    plan.closingScreen = fs.readFileSync(path.join(dir, 'closing_screen.rgba'));
+    plan.skippedGreeting = fs.readFileSync(path.join(dir, 'skipped_greeting.rgba'));
+    return plan;
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The built page: PASTORION_WEB_DIR, or build/web of the source tree.
+function pageDir() {
+  return process.env.PASTORION_WEB_DIR || path.join(kSourceDir, 'build/web');
+}
+
+// What the script host's clock shows: the greeting's golden picture is of a
+// morning. The page's clock is set to it, and goes on from there.
+async function setClock(page) {
+  await page.emulateTimezone('UTC');
+  await page.evaluateOnNewDocument(() => {
+    const RealDate = Date;
+    const offset = RealDate.UTC(2026, 0, 1, 9, 0, 0) - RealDate.now();
+    class MorningDate extends RealDate {
+      constructor(...args) {
+        if (args.length === 0) super(RealDate.now() + offset);
+        else super(...args);
+      }
+      static now() {
+        return RealDate.now() + offset;
+      }
+    }
+    window.Date = MorningDate;
+  });
+}
+
+async function until(what, condition, timeoutMs = 10000, everyMs = 10) {
+  const start = Date.now();
+  for (;;) {
+    const value = await condition();
+    if (value) return value;
+    if (Date.now() - start > timeoutMs) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, everyMs));
+  }
+}
+
+// The canvas as RGBA bytes, with its size.
+async function readCanvas(page) {
+  const { width, height, data } = await page.evaluate(() => {
+    const canvas = document.querySelector('canvas');
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let binary = '';
+    for (let i = 0; i < pixels.length; i += 0x8000) {
+      binary += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
+    }
+    return { width: canvas.width, height: canvas.height, data: btoa(binary) };
+  });
+  return { width, height, rgba: Buffer.from(data, 'base64') };
+}
+
+// A golden picture as RGBA bytes, decoded by the browser itself on a page of
+// its own, without colour management.
+async function readGolden(browser, name) {
+  const png = fs.readFileSync(path.join(kGoldenDir, name + '.png')).toString('base64');
+  const page = await browser.newPage();
+  try {
+    const data = await page.evaluate(async (base64) => {
+      const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
+      const bitmap = await createImageBitmap(blob, {
+        colorSpaceConversion: 'none',
+        premultiplyAlpha: 'none',
+      });
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      let binary = '';
+      for (let i = 0; i < pixels.length; i += 0x8000) {
+        binary += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
+      }
+      return binary;
+    }, png);
+    return Buffer.from(data, 'latin1');
+  } finally {
+    await page.close();
+  }
+}
+
+// The first pixel, outside the arrow's box at `pointer` (a position, or a
+// list of the places it may stand), where the two pictures differ; null when
+// there is none.
+function firstDifference(shown, expected, pointer, rows = 480) {
+  if (shown.width !== 640 || shown.height !== 480) return `the canvas is ${shown.width} x ${shown.height}`;
+  const boxes = pointer === undefined ? [] : [pointer].flat();
+  const underArrow = (x, y) =>
+    boxes.some((p) => x >= p.x && x < p.x + kArrowWidth && y >= p.y && y < p.y + kArrowHeight);
+  for (let y = 0; y < rows; ++y) {
+    for (let x = 0; x < 640; ++x) {
+      if (underArrow(x, y)) continue;
+      const i = 4 * (y * 640 + x);
+      if (shown.rgba.readUInt32BE(i) !== expected.readUInt32BE(i)) {
+        const hex = (b, at) => b.subarray(at, at + 3).toString('hex');
+        return `(${x}, ${y}) shows #${hex(shown.rgba, i)} instead of #${hex(expected, i)}`;
+      }
+    }
+  }
+  return null;
+}
+
+async function expectGolden(browser, page, name, pointer) {
+  const difference = firstDifference(await readCanvas(page), await readGolden(browser, name), pointer);
+  assert.strictEqual(difference, null, `the canvas is not ${name}: ${difference}`);
+}
+
+// The canvas comes to the expected picture (RGBA bytes), or to its first
+// `rows` rows, within the time.
+async function expectSoon(page, name, expected, { pointer, rows = 480, timeoutMs = 5000 } = {}) {
+  let difference = null;
+  try {
+    await until(name, async () => {
+      difference = firstDifference(await readCanvas(page), expected, pointer, rows);
+      return difference === null;
+    }, timeoutMs, 50);
+  } catch (error) {
+    assert.fail(`the canvas never came to ${name}: ${difference}`);
+  }
+}
+
+// The program's arrow at (x, y): a black tip over a white body.
+async function arrowAt(page, x, y) {
+  return page.evaluate(
+    (x, y) => {
+      const context = document.querySelector('canvas').getContext('2d');
+      const tip = context.getImageData(x, y, 1, 1).data;
+      const body = context.getImageData(x + 1, y + 3, 1, 1).data;
+      return tip[0] + tip[1] + tip[2] === 0 && body[0] + body[1] + body[2] === 3 * 255;
+    },
+    x,
+    y,
+  );
+}
+
+// Where page pixel (x, y) is in the viewport, in whole CSS pixels as touches
+// come: the first of its block.
+async function viewportPoint(page, x, y) {
+  return page.evaluate(
+    (x, y) => {
+      const canvas = document.querySelector('canvas');
+      const box = canvas.getBoundingClientRect();
+      return {
+        x: Math.ceil(box.left + (x * box.width) / canvas.width),
+        y: Math.ceil(box.top + (y * box.height) / canvas.height),
+      };
+    },
+    x,
+    y,
+  );
+}
+
+// A move to where the pointer already is makes no event: every other move
+// made again goes a pixel aside, and the next one back.
+function nudge(attempt) {
+  return attempt % 2;
+}
+
+// A hand on the page: `point` brings the arrow to a page position and waits
+// until it stands there (the program shows it once it waits for a click);
+// `click` then presses and releases as the device does.
+class Mouse {
+  constructor(page) {
+    this.page = page;
+  }
+  async point(x, y) {
+    const at = await viewportPoint(this.page, x, y);
+    for (let attempt = 0; attempt < 20; ++attempt) {
+      await this.page.mouse.move(at.x + nudge(attempt), at.y);
+      try {
+        await until('the arrow', () => arrowAt(this.page, x, y), 1000);
+        return;
+      } catch (error) {
+        // The screen placed the pointer itself after the move: move again.
+      }
+    }
+    throw new Error(`the arrow never came to (${x}, ${y})`);
+  }
+  async click(x, y) {
+    await this.page.mouse.down();
+    await until('the press to be taken', async () => !(await arrowAt(this.page, x, y)));
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    await this.page.mouse.up();
+  }
+}
+
+class Finger {
+  constructor(page) {
+    this.page = page;
+  }
+  async point(x, y) {
+    const at = await viewportPoint(this.page, x, y);
+    await this.page.touchscreen.touchStart(at.x, at.y);
+    for (let attempt = 0; attempt < 20; ++attempt) {
+      try {
+        await until('the arrow', () => arrowAt(this.page, x, y), 1000);
+        return;
+      } catch (error) {
+        await this.page.touchscreen.touchMove(at.x + nudge(attempt), at.y);
+      }
+    }
+    throw new Error(`the arrow never came to the finger at (${x}, ${y})`);
+  }
+  async click(x, y) {
+    await this.page.touchscreen.touchEnd();
+    await until('the tap to be taken', async () => !(await arrowAt(this.page, x, y)));
+  }
+}
+
+module.exports = {
+  Finger,
+  arrowAt,
+  Mouse,
+  expectGolden,
+  expectSoon,
+  firstDifference,
+  loadPlan,
+  pageDir,
+  readCanvas,
+  readGolden,
+  setClock,
+  until,
+  viewportPoint,
+};
