@@ -83,7 +83,7 @@ void NoteClear(int left, int top, int right, int bottom) {
 void ResetScreenText() { Screen = {}; }
 
 std::vector<std::string> ReadingOrder(std::vector<TextRow> rows) {
-  std::ranges::sort(rows, [](const TextRow& a, const TextRow& b) {
+  std::sort(rows.begin(), rows.end(), [](const TextRow& a, const TextRow& b) {
     return a.x != b.x ? a.x < b.x : a.top < b.top;
   });
   std::vector<std::string> paragraphs;
