@@ -1,12 +1,28 @@
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "pc/bitmap_font.h"
 #include "pc/frame.h"
 #include "pc/painter.h"
 
 namespace {
+
+// What the drawing benchmarks are held against: writing the whole page at the
+// speed of memory.
+void BM_PageMemset(benchmark::State& state) {
+  std::vector<std::uint8_t> page(pc::Frame::kWidth * pc::Frame::kHeight);
+  int colour = 0;
+  for (auto _ : state) {
+    std::memset(page.data(), ++colour & 15, page.size());
+    benchmark::DoNotOptimize(page.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * pc::Frame::kWidth * pc::Frame::kHeight);
+}
+BENCHMARK(BM_PageMemset);
 
 void BM_FullScreenBar(benchmark::State& state) {
   pc::Frame frame;

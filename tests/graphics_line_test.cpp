@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Octants, LineTest,
                                            LineCase{10, 10, 13, 17}, LineCase{40, 10, 31, 14},
                                            LineCase{40, 40, 36, 31}, LineCase{5, 60, 10, 51},
                                            LineCase{589, 49, 585, 53}, LineCase{49, 49, 589, 49},
-                                           LineCase{300, 200, 300, 205},
+                                           LineCase{589, 60, 49, 60}, LineCase{300, 200, 300, 205},
                                            LineCase{100, 100, 100, 100}),
                          case_names::ByCaseName());
 

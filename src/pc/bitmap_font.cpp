@@ -13,6 +13,13 @@ const std::array<std::uint8_t, 8>& BitmapGlyph(std::uint8_t character) {
 
 void DrawBitmapText(Painter& painter, int left, int top, std::string_view text, std::uint8_t colour,
                     int scale) {
+  if (scale == 1) {
+    painter.PaintBitmapRow8x8(
+        left, top, static_cast<int>(text.size()),
+        [&](int i) -> const auto& { return BitmapGlyph(static_cast<std::uint8_t>(text[i])); },
+        colour);
+    return;
+  }
   for (const char c : text) {
     const auto& glyph = BitmapGlyph(static_cast<std::uint8_t>(c));
     for (int row = 0; row < kBitmapCellSize; ++row) {

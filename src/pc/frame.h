@@ -15,9 +15,9 @@ struct Rgb8 {
 
 // The graphics modes the library can be in.
 enum class GraphicsModeKind : std::uint8_t {
-  kVga16,     // 640 x 480, 16 colours through 16 palette registers and the DAC
-  kMcga2,     // 640 x 480, 2 colours
-  kIbm8514,   // 640 x 480, 256 colours straight through the DAC
+  kVga16,    // 640 x 480, 16 colours through 16 palette registers and the DAC
+  kMcga2,    // 640 x 480, 2 colours
+  kIbm8514,  // 640 x 480, 256 colours straight through the DAC
 };
 
 class Frame {
@@ -37,6 +37,9 @@ class Frame {
 
   std::uint8_t Pixel(int x, int y) const { return pixels_[y * kWidth + x]; }
   void SetPixel(int x, int y, std::uint8_t colour) { pixels_[y * kWidth + x] = colour; }
+  // Row y's kWidth pixels, left to right, for painting a span at once.
+  std::uint8_t* row(int y) { return pixels_.data() + y * kWidth; }
+  const std::uint8_t* row(int y) const { return pixels_.data() + y * kWidth; }
   const std::array<std::uint8_t, kWidth * kHeight>& pixels() const { return pixels_; }
 
   // Palette register p (0..15) selects a DAC register; DAC registers hold

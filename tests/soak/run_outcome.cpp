@@ -1,0 +1,80 @@
+#include "run_outcome.h"
+
+#include "host/script/script_host.h"
+#include "run_state/interview_values.h"
+#include "interview/run_program.h"
+#include "pc/machine.h"
+#include "questionnaire/answer_capture.h"
+#include "questionnaire/area_table.h"
+#include "questionnaire/statement_bank.h"
+
+namespace soak {
+namespace {
+
+// A script host that keeps the printer's writes job by job.
+class JobKeepingHost : public script::ScriptHost {
+ public:
+  using ScriptHost::ScriptHost;
+
+  pc::PrinterStatus PrinterWrite(const std::string& bytes) override {
+    const pc::PrinterStatus status = ScriptHost::PrinterWrite(bytes);
+    if (!job_open_) jobs_.emplace_back();
+    job_open_ = true;
+    jobs_.back().lines.push_back({bytes, status});
+    return status;
+  }
+  pc::PrinterStatus PrinterIdle() override {
+    const pc::PrinterStatus status = ScriptHost::PrinterIdle();
+    if (job_open_) jobs_.back().finish = status;
+    job_open_ = false;
+    return status;
+  }
+
+  std::vector<PrintJob>& jobs() { return jobs_; }
+
+ private:
+  std::vector<PrintJob> jobs_;
+  bool job_open_ = false;
+};
+
+void ReadProgramState(RunOutcome& outcome) {
+  using namespace pastorion;
+  outcome.current_statement = CurrentStatement;
+  for (int n = 1; n <= kStatementCount; ++n) {
+    outcome.statement_scores.push_back(StatementBank[n].Score);
+  }
+  for (int a = 1; a <= kAreaCount; ++a) outcome.area_scores.push_back(Diagnosis.AreaTable[a].Score);
+  outcome.serious_count = Diagnosis.SeriousCount;
+  outcome.mood = Interview.Mood;
+  outcome.spouse_word = Interview.SpouseWord.str();
+  for (int i = 1; i <= kShortlistLength; ++i) {
+    outcome.shortlist.push_back(Diagnosis.Shortlist[i].Name.str());
+  }
+}
+
+}  // namespace
+
+RunOutcome RunOnce(const RunPlan& plan) {
+  RunOutcome outcome;
+  JobKeepingHost host(plan.config);
+  GiveToHand(plan, host.hand());
+  pc::Machine machine(host);
+  try {
+    outcome.exit_code = pastorion::RunProgram(machine);
+  } catch (const script::ScriptExhausted& exhausted) {
+    outcome.unended = exhausted.what();
+  }
+  outcome.transcript = host.transcript();
+  outcome.polls = host.polls();
+  outcome.exit_steps_left = machine.exit_proc() != nullptr;
+  for (const std::uint8_t colour : machine.frame().pixels()) {
+    if (colour >= pc::Frame::kPaletteRegisters) ++outcome.foreign_pixels;
+  }
+  const auto& timeline = host.speaker_timeline();
+  outcome.speaker_on_at_end = !timeline.empty() && timeline.back().freq_hz != 0;
+  outcome.jobs = std::move(host.jobs());
+  ReadProgramState(outcome);
+  return outcome;
+}
+
+}  // namespace soak
