@@ -23,10 +23,14 @@ start_display() {
   local attempt number pid
   # A number of our own choosing: servers that start together and search
   # from 0 can take the same one.
+  # -noreset: by default the server resets itself whenever its last client
+  # goes (each xdotool call is one), and drops a connection that arrives
+  # meanwhile; the program then finds no display and ends on its
+  # monitor-error screen.
   for attempt in 1 2 3 4 5 6 7 8; do
     number=$((100 + RANDOM % 900))
     rm -f "$1/display"
-    Xvfb ":$number" -displayfd 3 -screen 0 "${display_size:-1024x768}x24" -fbdir "$1/fb" -nolisten tcp \
+    Xvfb ":$number" -displayfd 3 -noreset -screen 0 "${display_size:-1024x768}x24" -fbdir "$1/fb" -nolisten tcp \
       3>"$1/display" 2>"$1/xvfb.log" &
     pid=$!
     until_true 10 display_settled "$1" "$pid" || true

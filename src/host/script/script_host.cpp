@@ -13,6 +13,14 @@ bool CaseInsensitiveLess::operator()(const std::string& a, const std::string& b)
   });
 }
 
+namespace {
+
+// Speaker changes the timeline makes room for at its first: a whole interview
+// makes some 35,000.
+constexpr std::size_t kTimelineRoom = std::size_t{1} << 16;
+
+}  // namespace
+
 ScriptHost::ScriptHost(ScriptConfig config) : config_(std::move(config)) {}
 
 pc::MachineSetup ScriptHost::Setup() { return config_.setup; }
@@ -87,6 +95,9 @@ bool ScriptHost::Console(const pc::ConsoleOp& op, const pc::TextScreen&) {
 void ScriptHost::UnshownReport(const std::string& report) { unshown_report_ = report; }
 
 void ScriptHost::Speaker(pc::ProgramTime at, double freq_hz) {
+  // Room for a whole run at once spares the copies of a growing vector,
+  // which were a third of a scripted interview's time.
+  if (speaker_timeline_.capacity() == 0) speaker_timeline_.reserve(kTimelineRoom);
   speaker_timeline_.push_back({at, freq_hz});
 }
 
