@@ -154,12 +154,10 @@ inline const std::map<GlyphBits, char>& PrintableGlyphs() {
   return glyphs;
 }
 
-// The text a panel row shows in colour 15, from column x on, with trailing
-// blanks dropped; a cell that shows no printable glyph reads as '?'.
-inline std::string ReadRow(const pc::Frame& frame, int row, int x = pastorion::kLeftColumnX,
-                           int cells = 61) {
+// The text a row of 8 x 8 cells shows in colour 15 from (x, top) on, with
+// trailing blanks dropped; a cell that shows no printable glyph reads as '?'.
+inline std::string ReadText(const pc::Frame& frame, int x, int top, int cells) {
   std::string text;
-  const int top = pastorion::PanelRowTop(row);
   for (int i = 0; i < cells && x + 8 * i + 7 < pc::Frame::kWidth; ++i) {
     const GlyphBits bits = CellBits(frame, x + 8 * i, top, 15);
     if (bits == GlyphBits{}) {
@@ -171,6 +169,12 @@ inline std::string ReadRow(const pc::Frame& frame, int row, int x = pastorion::k
   }
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
+}
+
+// The text a panel row shows, from column x on.
+inline std::string ReadRow(const pc::Frame& frame, int row, int x = pastorion::kLeftColumnX,
+                           int cells = 61) {
+  return ReadText(frame, x, pastorion::PanelRowTop(row), cells);
 }
 
 // The frequency the speaker really plays for Sound(freq_hz): the timer's

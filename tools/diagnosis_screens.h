@@ -150,13 +150,21 @@ inline const std::vector<Screen>& AdviceScreens() {
   return screens;
 }
 
-// Runs the screen on a fresh machine until it waits with no more steps to
-// take, and gives the page.
-inline pc::Frame Shoot(const Screen& screen) {
+// What a run left: the page and the speaker's changes.
+struct Shot {
+  pc::Frame frame;
+  std::vector<pc::SpeakerChange> sound;
+};
+
+// Runs the screen on a fresh machine through the steps that reach it and then
+// those of `then`, until it waits with no more steps to take or ends.
+inline Shot ShootThen(const Screen& screen,
+                      const std::function<void(script::ScriptedHand&)>& then) {
   script::ScriptHost host;
   pc::Machine machine(host);
   ResetProgramState();
   screen.reach(host.hand());
+  if (then) then(host.hand());
   try {
     machine.Run([&] {
       SetUpPanelScreen();
@@ -166,7 +174,10 @@ inline pc::Frame Shoot(const Screen& screen) {
   } catch (const script::ScriptExhausted&) {
     // The program is waiting on the screen.
   }
-  return machine.frame();
+  return {machine.frame(), host.speaker_timeline()};
 }
+
+// The page of the screen as it waits.
+inline pc::Frame Shoot(const Screen& screen) { return ShootThen(screen, {}).frame; }
 
 }  // namespace diagnosis_screens

@@ -73,13 +73,22 @@ inline const std::vector<Screen>& Screens() {
   return screens;
 }
 
-// Runs the dialogue on a fresh machine, at nine in the morning, until it
-// waits on the screen with no more steps to take, and gives the page.
-inline pc::Frame Shoot(const Screen& screen) {
+// What a run left: the page and the speaker's changes.
+struct Shot {
+  pc::Frame frame;
+  std::vector<pc::SpeakerChange> sound;
+};
+
+// Runs the dialogue on a fresh machine, at nine in the morning, through the
+// steps that reach the screen and then those of `then`, until it waits with no
+// more steps to take or ends.
+inline Shot ShootThen(const Screen& screen,
+                      const std::function<void(script::ScriptedHand&)>& then) {
   script::ScriptHost host;
   pc::Machine machine(host);
   pastorion::ResetProgramState();
   screen.reach(host.hand());
+  if (then) then(host.hand());
   try {
     machine.Run([] {
       pastorion::StartUpToGraphics();
@@ -88,7 +97,10 @@ inline pc::Frame Shoot(const Screen& screen) {
   } catch (const script::ScriptExhausted&) {
     // The program is waiting on the screen.
   }
-  return machine.frame();
+  return {machine.frame(), host.speaker_timeline()};
 }
+
+// The page of the screen as it waits.
+inline pc::Frame Shoot(const Screen& screen) { return ShootThen(screen, {}).frame; }
 
 }  // namespace dialogue_screens

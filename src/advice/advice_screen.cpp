@@ -13,6 +13,7 @@
 #include "ui/colours.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
+#include "ui/screen_text.h"
 
 namespace pastorion {
 
@@ -65,6 +66,7 @@ void WriteAdviceLine(std::int16_t row, std::string_view text) {
                 line);
   pc::SetColor(colour::kWhite);
   pc::OutTextXY(kLeftColumnX, top, line);
+  NoteRow(kLeftColumnX, top, line);
 }
 
 void PrintConfirmation() {

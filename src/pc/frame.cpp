@@ -27,6 +27,7 @@ void Frame::Reset(GraphicsModeKind mode) {
   CountChange();
   mode_ = mode;
   pixels_.fill(0);
+  description = {};
   palette_ = kStandardPalette;
   for (auto& entry : dac_) entry = {0, 0, 0};
   if (mode == GraphicsModeKind::kIbm8514) {

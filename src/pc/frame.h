@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "pc/screen_description.h"
+
 namespace pc {
 
 struct Rgb8 {
@@ -62,6 +64,9 @@ class Frame {
   bool pointer_visible = false;
   int pointer_x = 0;
   int pointer_y = 0;
+
+  // What the program has said of the screen; the page itself does not show it.
+  ScreenDescription description;
 
  private:
   GraphicsModeKind mode_ = GraphicsModeKind::kVga16;

@@ -152,8 +152,9 @@ class Host {
   virtual void WarpPointer(int x, int y) = 0;
 
   // Graphics: the page changed (or the pointer moved or its visibility
-  // changed). Returns false when the host chose not to show it yet; the
-  // machine offers it again later.
+  // changed, or only the screen's description, Frame::description). Returns
+  // false when the host chose not to show it yet; the machine offers it again
+  // later.
   virtual bool Present(const Frame& frame) = 0;
 
   // Graphics mode was switched on (true) or back to text (false).

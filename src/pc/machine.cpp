@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "pc/graphics_library.h"
 
@@ -97,6 +98,18 @@ void Machine::SetGraphicsOn(bool on) {
   }
   host_.GraphicsMode(on);
   frame_dirty_ = on;
+}
+
+void Machine::DescribeText(std::vector<std::string> paragraphs) {
+  if (paragraphs == frame_.description.text) return;
+  frame_.description.text = std::move(paragraphs);
+  frame_dirty_ = true;
+}
+
+void Machine::DescribeChoices(std::vector<Choice> choices) {
+  if (choices == frame_.description.choices) return;
+  frame_.description.choices = std::move(choices);
+  frame_dirty_ = true;
 }
 
 void Machine::StartConsole() {

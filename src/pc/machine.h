@@ -83,6 +83,9 @@ class Machine {
     frame_dirty_ = true;
   }
   void SetGraphicsOn(bool on);
+  // The screen description: a change goes to the host with the next frame.
+  void DescribeText(std::vector<std::string> paragraphs);
+  void DescribeChoices(std::vector<Choice> choices);
 
   // The console.
   void ConsoleClear();

@@ -1,6 +1,7 @@
 #include "questionnaire/answer_capture.h"
 
 #include <array>
+#include <vector>
 
 #include "hw/mouse_services.h"
 #include "run_state/quit_program.h"
@@ -54,6 +55,15 @@ void ShowStatement() {
   WriteLeftLine(kStatementRow + 1, statement.SecondRow);
 }
 
+// The buttons a click is tested against, in that order; "Back up" only once
+// it is on the screen.
+void OfferAnswerChoices() {
+  std::vector<Button> choices(kAnswerBars.begin(), kAnswerBars.end());
+  if (CurrentStatement >= 2) choices.push_back(kBackUp);
+  choices.push_back(kQuitButton);
+  OfferChoices(choices);
+}
+
 // Acts on a click; true when it moved the questionnaire on (an answer or
 // "Back up"), false for a miss.
 bool HandleClick() {
@@ -61,6 +71,7 @@ bool HandleClick() {
   MainButtons.PressedLook = true;
   for (int bar = 0; bar < static_cast<int>(kAnswerBars.size()); ++bar) {
     if (!Hit(kAnswerBars[bar])) continue;
+    WithdrawChoices();
     Draw(kAnswerBars[bar]);
     MainButtons.ClickChirp();
     Statement& statement = StatementBank[CurrentStatement];
@@ -71,6 +82,7 @@ bool HandleClick() {
   }
   // On statement 1 the button is not on the screen, so its place is a miss.
   if (CurrentStatement >= 2 && Hit(kBackUp)) {
+    WithdrawChoices();
     Draw(kBackUp);
     MainButtons.ClickChirp();
     // Two back, as the advance that follows adds one again.
@@ -84,6 +96,7 @@ bool HandleClick() {
     return true;
   }
   if (Hit(kQuitButton)) {
+    WithdrawChoices();
     Draw(kQuitButton);
     MainButtons.ClickChirp();
     QuitProgram();
@@ -99,12 +112,16 @@ bool HandleClick() {
 // a click before both buttons are looked at, so holding both on into the
 // next statement clicks there instead of passing it.
 void WaitForAnswer() {
+  OfferAnswerChoices();
   for (;;) {
     if (!MouseReleased(1)) {
       if (HandleClick()) return;
       continue;
     }
-    if (!MouseReleased(1) && !MouseReleased(2)) return;
+    if (!MouseReleased(1) && !MouseReleased(2)) {
+      WithdrawChoices();
+      return;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include "pc/graphics.h"
 #include "ui/bevel.h"
 #include "ui/colours.h"
+#include "ui/screen_text.h"
 
 namespace pastorion {
 
@@ -17,6 +18,7 @@ void WriteShadowedLine(std::int16_t x, std::uint16_t row, std::string_view text)
   pc::OutTextXY(static_cast<std::int16_t>(x + 1), static_cast<std::int16_t>(top + 1), cut);
   pc::SetColor(colour::kWhite);
   pc::OutTextXY(x, top, cut);
+  NoteRow(x, top, cut);
 }
 
 }  // namespace
@@ -58,6 +60,7 @@ void DrawTitle(std::int16_t x, std::int16_t y) {
                 Panel.TitleText);
   pc::SetColor(colour::kWhite);
   pc::OutTextXY(x, y, Panel.TitleText);
+  NoteTitle(Panel.TitleText);
 }
 
 void WriteLeftLine(std::uint16_t row, std::string_view text) {
@@ -78,6 +81,7 @@ void ClearPanel() {
 void StripClear(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom) {
   pc::SetFillStyle(pc::kSolidFill, colour::kWarmGrey);
   pc::Bar(left, top, right, bottom);
+  NoteClear(left, top, right, bottom);
 }
 
 }  // namespace pastorion

@@ -2,10 +2,15 @@
 
 #include "hw/mouse_services.h"
 #include "pc/crt.h"
+#include <string>
+#include <vector>
+
+#include "pc/access.h"
 #include "pc/graphics.h"
 #include "ui/bevel.h"
 #include "ui/colours.h"
 #include "ui/panel.h"
+#include "ui/screen_text.h"
 
 namespace pastorion {
 
@@ -86,6 +91,7 @@ void ButtonToolkit::MissBuzz() const {
 }
 
 std::optional<std::size_t> ButtonToolkit::WaitForChoice(std::span<const Button> buttons) {
+  OfferChoices(buttons);
   for (;;) {
     if (!MouseReleased(1)) {
       MouseHide();
@@ -93,6 +99,7 @@ std::optional<std::size_t> ButtonToolkit::WaitForChoice(std::span<const Button> 
       for (std::size_t i = 0; i < buttons.size(); ++i) {
         const Button& button = buttons[i];
         if (ButtonHit(button.caption, button.x, button.y)) {
+          WithdrawChoices();
           DrawButton(button.caption, button.x, button.y);
           ClickChirp();
           PressedLook = false;
@@ -104,14 +111,29 @@ std::optional<std::size_t> ButtonToolkit::WaitForChoice(std::span<const Button> 
       pc::Delay(200);
       MouseShow();
     }
-    if (!MouseReleased(1) && !MouseReleased(2)) return std::nullopt;
+    if (!MouseReleased(1) && !MouseReleased(2)) {
+      WithdrawChoices();
+      return std::nullopt;
+    }
   }
 }
+
+void OfferChoices(std::span<const Button> buttons) {
+  std::vector<pc::Choice> choices;
+  for (const Button& button : buttons) {
+    const ButtonGeometry g(button.caption, button.x, button.y);
+    choices.push_back({std::string(button.caption), g.left, g.top, g.right, g.bottom});
+  }
+  pc::DescribeChoices(std::move(choices));
+}
+
+void WithdrawChoices() { pc::DescribeChoices({}); }
 
 void ResetToolkitState() {
   Panel.TitleText = std::string_view();
   MainButtons.PressedLook = false;
   AdviceButtons.PressedLook = false;
+  ResetScreenText();
 }
 
 }  // namespace pastorion

@@ -42,6 +42,11 @@ class ButtonToolkit {
   bool chirp_ends_with_pause_;
 };
 
+// The screen description's choices: the buttons a wait takes a click on, in
+// the order it tests them, and none once it has taken one or ended.
+void OfferChoices(std::span<const Button> buttons);
+void WithdrawChoices();
+
 extern ButtonToolkit MainButtons;
 extern ButtonToolkit AdviceButtons;
 

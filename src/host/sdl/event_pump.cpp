@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "host/sdl/keyboard_access.h"
 #include "host/sdl/page_window.h"
 #include "host/sdl/pointer_input.h"
 
@@ -32,8 +33,9 @@ void TakeWindowEvent(const SDL_WindowEvent& event, PageWindow& window, Pumped& p
 
 namespace {
 
-void Take(const SDL_Event& event, PageWindow* window, std::vector<pc::PointerEvent>& events,
-          Pumped& pumped) {
+// `keys` is null where no pointer or key event is taken.
+void Take(const SDL_Event& event, PageWindow* window, KeyboardAccess* keys,
+          std::vector<pc::PointerEvent>& events, Pumped& pumped) {
   pumped.any_event = true;
   switch (event.type) {
     case SDL_QUIT:
@@ -46,16 +48,22 @@ void Take(const SDL_Event& event, PageWindow* window, std::vector<pc::PointerEve
       break;
     case SDL_MOUSEMOTION:
       events.push_back(PointerMotion(event.motion.x, event.motion.y));
+      if (keys != nullptr) keys->PointerAt(events.back().x, events.back().y);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (auto button = PointerButton(event.type == SDL_MOUSEBUTTONDOWN, event.button.button,
                                       event.button.x, event.button.y)) {
         events.push_back(*button);
+        if (keys != nullptr) keys->PointerAt(button->x, button->y);
       }
       break;
     case SDL_KEYDOWN:
-      if (window != nullptr && IsFullscreenToggle(event.key)) window->ToggleFullscreen();
+      if (IsFullscreenToggle(event.key)) {
+        if (window != nullptr) window->ToggleFullscreen();
+      } else if (keys != nullptr) {
+        keys->Take(event.key, events);
+      }
       break;
     default:
       break;
@@ -64,20 +72,21 @@ void Take(const SDL_Event& event, PageWindow* window, std::vector<pc::PointerEve
 
 }  // namespace
 
-Pumped PumpEvents(PageWindow* window, std::vector<pc::PointerEvent>& events, int wait_ms,
-                  bool ask) {
+Pumped PumpEvents(PageWindow* window, KeyboardAccess& keys, std::vector<pc::PointerEvent>& events,
+                  int wait_ms, bool ask) {
   Pumped pumped;
   SDL_Event event;
   // At most one trip to the display server: waiting asks it, and so would
   // SDL_PollEvent, each time it is called.
   if (wait_ms > 0) {
-    if (SDL_WaitEventTimeout(&event, wait_ms) == 1) Take(event, window, events, pumped);
+    if (SDL_WaitEventTimeout(&event, wait_ms) == 1) Take(event, window, &keys, events, pumped);
   } else if (ask) {
     SDL_PumpEvents();
   }
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-    Take(event, window, events, pumped);
+    Take(event, window, &keys, events, pumped);
   }
+  keys.MoveSystemPointer(window);
   return pumped;
 }
 
@@ -88,7 +97,7 @@ Pumped PumpWindowEvents(PageWindow& window) {
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) == 1 ||
          SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1) {
-    Take(event, &window, no_pointer_events, pumped);
+    Take(event, &window, nullptr, no_pointer_events, pumped);
   }
   return pumped;
 }

@@ -1,5 +1,6 @@
-// Takes SDL's queued events: the pointer's for the PC, the window's for the
-// window (uncovered, resized, F11 or Alt+Enter), and the user's closing of it.
+// Takes SDL's queued events: the pointer's and the keys that stand in for it
+// for the PC, the window's for the window (uncovered, resized, F11 or
+// Alt+Enter), and the user's closing of it.
 #pragma once
 
 #include <vector>
@@ -11,6 +12,7 @@ struct SDL_WindowEvent;
 
 namespace pastorion::sdl {
 
+class KeyboardAccess;
 class PageWindow;
 
 struct Pumped {
@@ -28,8 +30,8 @@ void TakeWindowEvent(const SDL_WindowEvent& event, PageWindow& window, Pumped& p
 // Takes the events SDL has queued: after waiting up to wait_ms for a first one
 // from the display server, or after asking it for what it has (`ask`), or
 // just those SDL holds already. `window` may be null (no graphics).
-Pumped PumpEvents(PageWindow* window, std::vector<pc::PointerEvent>& events, int wait_ms,
-                  bool ask);
+Pumped PumpEvents(PageWindow* window, KeyboardAccess& keys, std::vector<pc::PointerEvent>& events,
+                  int wait_ms, bool ask);
 
 // Takes only the window's events and the user's closing of it, while the
 // program is busy elsewhere (a print write waits): the window is redrawn,

@@ -101,7 +101,7 @@ pc::PollResult SdlHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
   if (ask || wait_ms > 0) last_asked_at_ = real;
   Pumped pumped;
   if (video_) {
-    pumped = PumpEvents(window_.get(), events, wait_ms, ask);
+    pumped = PumpEvents(window_.get(), keys_, events, wait_ms, ask);
   } else if (wait_ms > 0) {
     clock_.SleepUntil(clock_.Elapsed() + wait_ms * 1000);
   }
@@ -114,10 +114,12 @@ pc::PollResult SdlHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
 }
 
 void SdlHost::WarpPointer(int x, int y) {
+  keys_.PointerAt(x, y);
   if (window_ != nullptr) window_->WarpPointer(x, y);
 }
 
 bool SdlHost::Present(const pc::Frame& frame) {
+  keys_.Describe(frame.description);
   if (window_ == nullptr) return true;
   const pc::ProgramTime now = clock_.Elapsed();
   switch (pacer_.Offer(frame, now)) {

@@ -9,6 +9,7 @@
 #include "host/common/program_clock.h"
 #include "host/common/terminal_mirror.h"
 #include "host/sdl/cups_printer.h"
+#include "host/sdl/keyboard_access.h"
 #include "pc/host.h"
 
 namespace pastorion::sdl {
@@ -52,6 +53,7 @@ class SdlHost final : public pc::Host {
   std::unique_ptr<PageWindow> window_;
   std::unique_ptr<SpeakerAudio> audio_;
   CupsPrinter printer_;
+  KeyboardAccess keys_;
   host::TerminalMirror terminal_;
   int console_error_ = 0;       // errno of the console's last failed write
   bool close_pending_ = false;  // the window was closed while a print write waited

@@ -3,7 +3,9 @@
 #include <emscripten.h>
 
 #include <array>
+#include <string>
 
+#include "host/common/cp437.h"
 #include "host/web/web_speaker.h"
 
 EM_JS(void, JsPresent, (const std::uint8_t* rgba, int width, int height),
@@ -22,6 +24,10 @@ EM_JS(void, JsSoundChanged, (), { Module.page.soundChanged(); });
 EM_JS(void, JsPrint, (const char* utf8), { Module.page.print(UTF8ToString(utf8)); });
 
 EM_ASYNC_JS(void, JsAwaitRestart, (), { await Module.page.ended(); });
+
+EM_JS(void, JsDescribe, (const char* text, const char* choices, int settled), {
+  Module.page.describe(UTF8ToString(text), UTF8ToString(choices), settled !== 0);
+});
 
 namespace {
 
@@ -72,5 +78,23 @@ void PageSoundChanged() { JsSoundChanged(); }
 void PagePrint(const std::string& utf8) { JsPrint(utf8.c_str()); }
 
 void PageAwaitRestart() { JsAwaitRestart(); }
+
+void PageDescribe(const std::vector<std::string>& paragraphs,
+                  const std::vector<pc::Choice>& choices, bool settled) {
+  // One paragraph to a line; a choice as "left top right bottom caption".
+  std::string text;
+  for (const std::string& paragraph : paragraphs) {
+    if (!text.empty()) text += '\n';
+    host::AppendCp437GlyphsAsUtf8(paragraph, text);
+  }
+  std::string lines;
+  for (const pc::Choice& choice : choices) {
+    if (!lines.empty()) lines += '\n';
+    lines += std::to_string(choice.left) + ' ' + std::to_string(choice.top) + ' ' +
+             std::to_string(choice.right) + ' ' + std::to_string(choice.bottom) + ' ';
+    host::AppendCp437GlyphsAsUtf8(choice.caption, lines);
+  }
+  JsDescribe(text.c_str(), lines.c_str(), settled ? 1 : 0);
+}
 
 }  // namespace pastorion::web

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pc/host.h"
+#include "pc/screen_description.h"
 
 namespace pastorion::web {
 
@@ -34,5 +35,12 @@ void PagePrint(const std::string& utf8);
 
 // The run is over; returns when the user asks for another.
 void PageAwaitRestart();
+
+// The mirror of the screen beside the canvas, for assistive technology: its
+// paragraphs and its choices (code page 437 text). `settled` when the screen
+// waits on them (or is the run's last text screen): then the text that is new
+// is announced.
+void PageDescribe(const std::vector<std::string>& paragraphs,
+                  const std::vector<pc::Choice>& choices, bool settled);
 
 }  // namespace pastorion::web

@@ -30,6 +30,17 @@ void ToRgbaBytes(std::vector<std::uint32_t>& pixels) {
   }
 }
 
+// The text screen's rows that show something, for the mirror.
+std::vector<std::string> TextScreenLines(const pc::TextScreen& screen) {
+  std::vector<std::string> lines;
+  for (int row = 1; row <= screen.rows(); ++row) {
+    std::string text = screen.RowText(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (!text.empty()) lines.push_back(text);
+  }
+  return lines;
+}
+
 }  // namespace
 
 WebHost::WebHost() : speaker_(clock_) { SetPageSpeaker(&speaker_); }
@@ -44,6 +55,8 @@ pc::MachineSetup WebHost::Setup() {
   placed_.reset();
   graphics_on_ = false;
   text_screen_.reset();
+  described_ = {};
+  PageDescribe({}, {}, false);
   print_job_.clear();
   // A VGA with a two-button mouse; the page is its display.
   return pc::MachineSetup{};
@@ -112,6 +125,10 @@ void WebHost::WarpPointer(int x, int y) {
 }
 
 bool WebHost::Present(const pc::Frame& frame) {
+  if (frame.description != described_) {
+    described_ = frame.description;
+    PageDescribe(described_.text, described_.choices, !described_.choices.empty());
+  }
   const pc::ProgramTime now = clock_.Elapsed();
   if (pacer_.Offer(frame, now) == host::FramePacer::Verdict::kUnchanged) return true;
   pacer_.Shown(frame, now);
@@ -168,6 +185,7 @@ void WebHost::AwaitRestart() {
     host::PaintTextScreen(*text_screen_, pixels_.data(), width);
     ToRgbaBytes(pixels_);
     PagePresent(reinterpret_cast<const std::uint8_t*>(pixels_.data()), width, height);
+    PageDescribe(TextScreenLines(*text_screen_), {}, true);
   }
   PageAwaitRestart();
 }

@@ -58,6 +58,7 @@ class WebHost final : public pc::Host {
   double idle_wait_ms_ = 0;  // how long a quiet poll waits for an event
   bool graphics_on_ = false;
   std::optional<pc::TextScreen> text_screen_;  // as the run left it
+  pc::ScreenDescription described_;            // what the mirror beside the canvas shows
   std::string print_job_;
   // The canvas keeps what it was given; a page that looks the same is not
   // painted again. The browser shows the canvas once a display frame.

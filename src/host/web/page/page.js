@@ -172,6 +172,83 @@
     program._WebAudioStart(audio.sampleRate, kBlockSamples);
   }
 
+
+  // The screen for assistive technology: what the program says of it (its
+  // text, and the choices it waits on) mirrored beside the canvas, visually
+  // hidden. The text is announced once the screen waits, and only what it
+  // did not say when it last waited; the choices are real buttons in the
+  // order the program tests them, whose focus moves the program's pointer
+  // onto them and whose activation clicks there.
+  const screenText = document.getElementById('screen-text');
+  const announcement = document.getElementById('announcement');
+  const choiceBox = document.getElementById('choices');
+  let shownChoices = '';
+  let announced = [];
+  // The caption of the choice that had the focus when the program took it:
+  // the next screen's choices get the focus back, on that caption if any.
+  let focusAfter = null;
+
+  function showParagraphs(box, texts) {
+    box.replaceChildren(
+      ...texts.map((text) => {
+        const p = document.createElement('p');
+        p.textContent = text;
+        return p;
+      }),
+    );
+  }
+
+  function choiceButton(line) {
+    const words = line.split(' ');
+    const [left, top, right, bottom] = words.slice(0, 4).map(Number);
+    const x = Math.floor((left + right) / 2);
+    const y = Math.floor((top + bottom) / 2);
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = words.slice(4).join(' ');
+    button.addEventListener('focus', () => push(kMotion, x, y, 0));
+    button.addEventListener('click', () => {
+      startSound();
+      push(kMotion, x, y, 0);
+      push(kDown, x, y, 1);
+      push(kUp, x, y, 1);
+    });
+    return button;
+  }
+
+  // The arrow keys, Home and End move among the choices as on the desktop.
+  choiceBox.addEventListener('keydown', (event) => {
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    const buttons = [...choiceBox.querySelectorAll('button')];
+    const at = buttons.indexOf(document.activeElement);
+    if (at < 0) return;
+    const count = buttons.length;
+    const to = {
+      ArrowRight: (at + 1) % count,
+      ArrowDown: (at + 1) % count,
+      ArrowLeft: (at + count - 1) % count,
+      ArrowUp: (at + count - 1) % count,
+      Home: 0,
+      End: count - 1,
+    }[event.key];
+    if (to === undefined) return;
+    event.preventDefault();
+    buttons[to].focus();
+  });
+
+  function showChoices(lines) {
+    if (lines === shownChoices) return;
+    shownChoices = lines;
+    if (choiceBox.contains(document.activeElement)) focusAfter = document.activeElement.textContent;
+    const buttons = lines === '' ? [] : lines.split('\n').map(choiceButton);
+    choiceBox.replaceChildren(...buttons);
+    if (focusAfter !== null && buttons.length > 0) {
+      const same = buttons.find((button) => button.textContent === focusAfter);
+      focusAfter = null;
+      (same || buttons[0]).focus();
+    }
+  }
+
   let restart = null;
   const page = {
     // The page, or the text screen, as width x height RGBA bytes at
@@ -226,6 +303,18 @@
     print(text) {
       printout.textContent = text;
       setTimeout(() => window.print(), 0);
+    },
+
+    // The program's description of the screen: its paragraphs and its
+    // choices ("left top right bottom caption"), one to a line.
+    describe(text, choices, settled) {
+      const texts = text === '' ? [] : text.split('\n');
+      showParagraphs(screenText, texts);
+      showChoices(choices);
+      if (!settled) return;
+      const fresh = texts.filter((paragraph) => !announced.includes(paragraph));
+      announced = texts;
+      if (fresh.length > 0) showParagraphs(announcement, fresh);
     },
 
     // The run is over: the link under the last screen starts another.

@@ -1,0 +1,41 @@
+// The keys that stand in for the mouse: Tab and the arrow keys move the
+// pointer onto the next or previous choice of the screen description (Shift+Tab
+// back), Home and End onto the first and the last, and Enter or space click
+// the left button where the pointer stands. The machine sees the pointer move
+// and the button go down and up as if a hand had done it.
+#pragma once
+
+#include <vector>
+
+#include "host/common/choice_navigator.h"
+#include "pc/host.h"
+#include "pc/screen_description.h"
+
+struct SDL_KeyboardEvent;
+
+namespace pastorion::sdl {
+
+class PageWindow;
+
+class KeyboardAccess {
+ public:
+  // The choices of the frame last presented.
+  void Describe(const pc::ScreenDescription& description);
+  // The pointer is here now: the user moved it, or the program placed it.
+  void PointerAt(int x, int y);
+  // A key went down. Appends what the machine is to see; returns false for a
+  // key that is not one of these.
+  bool Take(const SDL_KeyboardEvent& key, std::vector<pc::PointerEvent>& events);
+  // Once the events of a pump are taken: the system's pointer goes where the
+  // keys have put the program's, over `window` (which may be null). Moving
+  // it at once would queue the move's own motion event behind keys already
+  // waiting, and the program would see the pointer jump back after them.
+  void MoveSystemPointer(PageWindow* window);
+
+ private:
+  std::vector<pc::Choice> choices_;
+  host::PagePoint pointer_;
+  bool moved_ = false;  // by a key, since the system's pointer was last moved
+};
+
+}  // namespace pastorion::sdl

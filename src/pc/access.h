@@ -1,0 +1,23 @@
+// The screen description service: our own extension of the PC, which had no
+// such thing. The program tells the machine what its screen says and which
+// choices it waits on; the machine keeps that with the page and hands it to
+// the host with every frame (Frame::description), so that a host can move the
+// pointer from choice to choice by keyboard, or show the text to a screen
+// reader. A description changes nothing on the page, costs no program time
+// and makes no sound.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pc/screen_description.h"
+
+namespace pc {
+
+// The screen's text, as paragraphs in reading order; replaces the last.
+void DescribeText(std::vector<std::string> paragraphs);
+// The choices of the wait that begins, in the order it tests them; an empty
+// list when the program no longer takes a choice.
+void DescribeChoices(std::vector<Choice> choices);
+
+}  // namespace pc

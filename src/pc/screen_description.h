@@ -1,0 +1,31 @@
+// What the current screen says and which choices it waits on, as the program
+// has described them (pc/access.h): the page's companion for hosts that offer
+// the screen to a keyboard or a screen reader.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pc {
+
+// A place the program takes a click on: its caption and its rectangle on the
+// page, edges included.
+struct Choice {
+  std::string caption;
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  friend bool operator==(const Choice&, const Choice&) = default;
+};
+
+struct ScreenDescription {
+  // The screen's text as paragraphs, in reading order.
+  std::vector<std::string> text;
+  // The choices the program waits on, in the order it tests a click against
+  // them; empty while it waits on none.
+  std::vector<Choice> choices;
+  friend bool operator==(const ScreenDescription&, const ScreenDescription&) = default;
+};
+
+}  // namespace pc

@@ -1,0 +1,104 @@
+#include "ui/screen_text.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "pc/access.h"
+
+namespace pastorion {
+namespace {
+
+// Panel rows stand 15 pixels apart; a wider step is a blank row between
+// paragraphs.
+constexpr int kRowPitch = 15;
+constexpr int kGlyphSize = 8;
+
+struct ScreenText {
+  std::string title;
+  std::vector<TextRow> rows;
+};
+ScreenText Screen;
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The text with its outer blanks dropped and every run of blanks made one.
+std::string Squeezed(std::string_view text) {
+  std::string squeezed;
+  for (const char c : text) {
+    if (c == ' ' && (squeezed.empty() || squeezed.back() == ' ')) continue;
+    squeezed += c;
+  }
+  if (!squeezed.empty() && squeezed.back() == ' ') squeezed.pop_back();
+  return squeezed;
+}
+
+void Append(std::string& paragraph, const std::string& row) {
+  const std::size_t n = paragraph.size();
+  if (n >= 2 && paragraph[n - 1] == '-' && IsLetter(paragraph[n - 2]) && IsLetter(row.front())) {
+    paragraph.pop_back();
+  } else {
+    paragraph += ' ';
+  }
+  paragraph += row;
+}
+
+void Tell() {
+  std::vector<std::string> paragraphs;
+  if (!Screen.title.empty()) paragraphs.push_back(Screen.title);
+  for (std::string& paragraph : ReadingOrder(Screen.rows)) {
+    paragraphs.push_back(std::move(paragraph));
+  }
+  pc::DescribeText(std::move(paragraphs));
+}
+
+// The row's glyph cells; a clear that only grazes the shadow below them
+// leaves the row readable.
+bool Touches(const TextRow& row, int left, int top, int right, int bottom) {
+  const int row_right = row.x + kGlyphSize * static_cast<int>(row.text.size()) - 1;
+  const int row_bottom = row.top + kGlyphSize - 1;
+  return row.x <= right && left <= row_right && row.top <= bottom && top <= row_bottom;
+}
+
+}  // namespace
+
+void NoteTitle(std::string_view title) {
+  Screen.title = Squeezed(title);
+  Tell();
+}
+
+void NoteRow(int x, int top, std::string_view text) {
+  // Blanks draw nothing.
+  if (Squeezed(text).empty()) return;
+  std::erase_if(Screen.rows, [&](const TextRow& row) { return row.x == x && row.top == top; });
+  Screen.rows.push_back({x, top, std::string(text)});
+  Tell();
+}
+
+void NoteClear(int left, int top, int right, int bottom) {
+  const auto gone = std::erase_if(
+      Screen.rows, [&](const TextRow& row) { return Touches(row, left, top, right, bottom); });
+  if (gone > 0) Tell();
+}
+
+void ResetScreenText() { Screen = {}; }
+
+std::vector<std::string> ReadingOrder(std::vector<TextRow> rows) {
+  std::sort(rows.begin(), rows.end(), [](const TextRow& a, const TextRow& b) {
+    return a.x != b.x ? a.x < b.x : a.top < b.top;
+  });
+  std::vector<std::string> paragraphs;
+  const TextRow* above = nullptr;
+  for (const TextRow& row : rows) {
+    const std::string text = Squeezed(row.text);
+    if (text.empty()) continue;
+    if (above != nullptr && above->x == row.x && row.top - above->top == kRowPitch) {
+      Append(paragraphs.back(), text);
+    } else {
+      paragraphs.push_back(text);
+    }
+    above = &row;
+  }
+  return paragraphs;
+}
+
+}  // namespace pastorion
