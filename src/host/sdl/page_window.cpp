@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "host/common/frame_painter.h"
@@ -88,54 +87,9 @@ double PageWindow::refresh_hz() const {
   return 60;
 }
 
-namespace {
-
-// Copies page rows [first, end) of `argb` into the window's framebuffer at a
-// whole scale, from the page's top left corner at (left, top): each pixel
-// widened once into the first line of its band, which the band's other lines
-// then copy. SDL's general scaler took three quarters of a whole-page
-// present at 4x.
-bool CopyScaled(const std::uint32_t* argb, int pitch, int first, int end, SDL_Surface* surface,
-                int left, int top, int scale) {
-  const bool same_layout = surface->format->BytesPerPixel == 4 &&
-                           (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
-                            surface->format->format == SDL_PIXELFORMAT_RGB888);
-  if (!same_layout || left < 0 || top < 0 || left + Frame::kWidth * scale > surface->w ||
-      top + end * scale > surface->h || SDL_MUSTLOCK(surface)) {
-    return false;
-  }
-  auto* base = static_cast<std::uint8_t*>(surface->pixels);
-  const std::size_t band_line_bytes = sizeof(std::uint32_t) * Frame::kWidth * scale;
-  for (int y = first; y < end; ++y) {
-    const std::uint32_t* in = argb + (y - first) * pitch;
-    std::uint8_t* line = base + static_cast<std::ptrdiff_t>(top + y * scale) * surface->pitch;
-    auto* out = reinterpret_cast<std::uint32_t*>(line) + left;
-    for (int x = 0; x < Frame::kWidth; ++x) out = std::fill_n(out, scale, in[x]);
-    for (int copy = 1; copy < scale; ++copy) {
-      std::memcpy(line + static_cast<std::ptrdiff_t>(copy) * surface->pitch +
-                      static_cast<std::ptrdiff_t>(left) * 4,
-                  line + static_cast<std::ptrdiff_t>(left) * 4, band_line_bytes);
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 void PageWindow::Show(const Frame& frame) {
   const std::vector<host::FramePainter::Rows>& changed = painter_.Compare(frame);
   if (changed.empty()) return;
-  // At a whole scale in the window's own framebuffer, the rows go straight
-  // from the texture into it.
-  SDL_Surface* surface = draws_into_framebuffer_ && whole_scale_ ? SDL_GetWindowSurface(window_)
-                                                                 : nullptr;
-  int left = 0, top = 0;
-  float scale_x = 0, scale_y = 0;
-  SDL_RenderLogicalToWindow(renderer_, 0, 0, &left, &top);
-  SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
-  const int scale = static_cast<int>(scale_x);
-  bool copied = surface != nullptr && scale >= 1 && scale_x == static_cast<float>(scale) &&
-                scale_y == scale_x;
   for (const host::FramePainter::Rows& rows : changed) {
     // Only the rows locked are written, and all of them: what a locked
     // texture held before is not kept on every renderer.
@@ -144,24 +98,11 @@ void PageWindow::Show(const Frame& frame) {
     int pitch_bytes = 0;
     if (SDL_LockTexture(texture_, &rect, &pixels, &pitch_bytes) != 0) {
       painter_.Forget();
-      copied = false;
       continue;
     }
-    const int pitch = pitch_bytes / static_cast<int>(sizeof(std::uint32_t));
-    auto* argb = static_cast<std::uint32_t*>(pixels);
-    painter_.Paint(frame, rows, argb, pitch);
-    copied = copied && CopyScaled(argb, pitch, rows.first, rows.end, surface, left, top, scale);
+    painter_.Paint(frame, rows, static_cast<std::uint32_t*>(pixels),
+                   pitch_bytes / static_cast<int>(sizeof(std::uint32_t)));
     SDL_UnlockTexture(texture_);
-  }
-  if (copied) {
-    sent_.clear();
-    for (const host::FramePainter::Rows& rows : changed) {
-      sent_.push_back({left, top + rows.first * scale, Frame::kWidth * scale,
-                       (rows.end - rows.first) * scale});
-    }
-    if (SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size())) == 0) {
-      return;
-    }
   }
   if (!SendRows(changed)) Redraw();
 }
