@@ -81,9 +81,4 @@ for signal in TERM INT SEGV; do
   check "the cursor is shown after SIG$signal" "1" "$(tmux_format "signal_$signal" '#{cursor_flag}')"
 done
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures checks failed; what the runs wrote on standard error:"
-  for err in "$work"/*.err; do echo "== $err"; cat "$err"; done
-  exit 1
-fi
-echo "all end-to-end checks passed"
+end_checks "end-to-end"

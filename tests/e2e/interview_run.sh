@@ -36,11 +36,4 @@ check "every line ends with CR LF" "$(wc -l <"$printout" 2>/dev/null)" \
 check "the printout begins with the area's heading" "LEADERSHIP CONTROL." \
   "$(head -c 19 "$printout" 2>/dev/null)"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures checks failed; what the run wrote on standard error:"
-  cat "$work/interview.err"
-  echo "what the printer's server logged:"
-  cat "$work/cups/log/error_log" "$work/cups/log/access_log" 2>/dev/null || true
-  exit 1
-fi
-echo "all interview checks passed"
+end_checks "interview"

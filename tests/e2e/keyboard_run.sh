@@ -143,9 +143,4 @@ check "every screen the keyboard reached is the mouse run's, pixel for pixel" ""
   "$(diff "$work/keys.pictures" "$work/mouse.pictures" | head -5)"
 check "each step led to a new picture" "" "$(uniq -d "$work/keys.pictures")"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures checks failed; what the runs wrote on standard error:"
-  for err in "$work"/*.err; do echo "== $err"; cat "$err"; done
-  exit 1
-fi
-echo "all keyboard checks passed"
+end_checks "keyboard"

@@ -65,11 +65,4 @@ check "the report names the error" "Runtime error $(cat "$work/$case.exit" 2>/de
 kill -CONT "$cupsd_pid"
 check "nothing was printed" "" "$(cat "$printout" 2>/dev/null)"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures checks failed; what the run wrote on standard error:"
-  cat "$work/$case.err"
-  echo "what the printer's server logged:"
-  cat "$work/cups/log/error_log" 2>/dev/null || true
-  exit 1
-fi
-echo "all $case checks passed"
+end_checks "$case"

@@ -26,11 +26,7 @@ for fd in 0 1 2; do
   fi
   quit_drawn() { [ "$(DISPLAY=$display pixel $((x0 + 520)) $((y0 + 385)))" == "255 255 255" ]; }
   until_true 10 quit_drawn || true
-  DISPLAY=$display xdotool mousemove $((x0 + 540)) $((y0 + 405))
-  sleep 0.1
-  DISPLAY=$display xdotool mousedown 1
-  sleep 0.05
-  DISPLAY=$display xdotool mouseup 1
+  DISPLAY=$display click_at $((x0 + 540)) $((y0 + 405))
   check "with descriptor $fd closed the run ends by Quit with 0" "0" "$(exit_code "closed_$fd")"
 done
 
@@ -92,9 +88,4 @@ for case in "dumb|export TERM=dumb" "unset|unset TERM" "empty|export TERM=" \
     "$(tmux -S "$work/tmux.sock" capture-pane -p -e -t "plain_$name" | grep -c $'\x1b' || true)"
 done
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures checks failed; what the runs wrote on standard error:"
-  for err in "$work"/*.err; do echo "== $err"; cat "$err"; done
-  exit 1
-fi
-echo "all standard stream checks passed"
+end_checks "standard stream"

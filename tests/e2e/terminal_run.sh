@@ -13,6 +13,20 @@ check() {  # check DESCRIPTION EXPECTED ACTUAL
   fi
 }
 
+# end_checks WHAT: after the last check. When any failed, what the runs wrote
+# on standard error and what the print server logged, and exit 1.
+end_checks() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures checks failed; what the runs wrote on standard error:"
+    for err in "$work"/*.err; do echo "== $err"; cat "$err"; done
+    for log in "$work/cups/log/error_log" "$work/cups/log/access_log"; do
+      if [ -s "$log" ]; then echo "== $log"; cat "$log"; fi
+    done
+    exit 1
+  fi
+  echo "all $1 checks passed"
+}
+
 # start_run: the program in an 80 x 25 terminal; its exit code lands in a file.
 # SETUP is shell run just before the program (an export, say), REDIRECTIONS
 # go on the program's own command line ("1>&-" closes its standard output).

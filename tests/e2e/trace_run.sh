@@ -31,11 +31,7 @@ read -r x0 y0 width height < <(window_geometry) || true
 check "the window is the page at a whole scale" "640 480" "$width $height"
 panel_shown() { [ "$(pixel $((x0 + 100)) $((y0 + 300)))" == "150 117 117" ]; }
 until_true 20 panel_shown || true
-xdotool mousemove $((x0 + 540)) $((y0 + 405))
-sleep 0.1
-xdotool mousedown 1
-sleep 0.05
-xdotool mouseup 1
+click_at $((x0 + 540)) $((y0 + 405))
 check "the run ends with 0" "0" "$(exit_code traced)"
 
 # What a library of the desktop keeps for itself, by its own choice and in
@@ -78,10 +74,7 @@ check "no connection by address" "" \
   "$(grep -E 'connect\(.*sa_family=AF_INET' "$work/trace" || true)"
 
 if [ "$failures" -ne 0 ]; then
-  echo "$failures checks failed; the trace's file writes and connections:"
+  echo "the trace's file writes and connections:"
   grep -E 'O_WRONLY|O_RDWR|O_CREAT|connect\(|mkdir|rename|unlink' "$work/trace" | grep -v ' = -1 ' | head -100
-  echo "what the run wrote on standard error:"
-  cat "$work/traced.err"
-  exit 1
 fi
-echo "all trace checks passed"
+end_checks "trace"

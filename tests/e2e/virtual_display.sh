@@ -47,6 +47,15 @@ start_display() {
   return 1
 }
 
+# A press held for 50 ms, as a hand would: a bare "xdotool click" is too short.
+click_at() {  # click_at X Y
+  xdotool mousemove "$1" "$2"
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.05
+  xdotool mouseup 1
+}
+
 pixel() {  # pixel X Y: "R G B" of the screen
   if [ -z "${screen_line_bytes:-}" ]; then
     local header colours

@@ -25,14 +25,6 @@ start_plain() {
   ) &
   pids+=($!)
 }
-# A press held for 50 ms, as a hand would.
-click_at() {  # click_at X Y
-  xdotool mousemove "$1" "$2"
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.05
-  xdotool mouseup 1
-}
 pixel_row() {  # pixel_row X Y WIDTH: "R G B" of each screen pixel from (X, Y), one a line
   pixel 0 0 >/dev/null
   od -An -v -tu1 -w4 -j $((screen_pixels_at + $2 * screen_line_bytes + $1 * 4)) -N $(($3 * 4)) \
@@ -83,9 +75,4 @@ check "a key ends the run with the write fault's number" "160" \
 check "the window is gone after the key" "gone" \
   "$(until_true 5 no_program_window && echo gone || echo there)"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures checks failed; what the runs wrote on standard error:"
-  for err in "$work"/*.err; do echo "== $err"; cat "$err"; done
-  exit 1
-fi
-echo "all window checks passed"
+end_checks "window"

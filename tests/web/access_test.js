@@ -3,28 +3,16 @@
 // real buttons that move the program's pointer and click.
 'use strict';
 const assert = require('node:assert');
-const { after, before, test } = require('node:test');
-const { launch, serve } = require('./browser.js');
+const { test } = require('node:test');
 const driver = require('./page_driver.js');
 
-let browser;
-let site;
-let plan;
-before(async () => {
-  plan = driver.loadPlan();
-  site = await serve(driver.pageDir());
-  browser = await launch();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (site) site.close();
-});
+const session = driver.openSession();
 
 async function openPage() {
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
   await driver.setClock(page);
-  await page.goto(site.url);
+  await page.goto(session.site.url);
   return page;
 }
 
@@ -100,13 +88,13 @@ test('a statement is announced whole, and a button of the mirror answers it', as
 
 test('a whole interview by keyboard reaches the mouse run\'s diagnosis and ends in text', async () => {
   const page = await openPage();
-  const diagnosis = plan.clicks.findIndex((click) => click.screen === 'diagnosis_s1');
-  for (const click of plan.clicks.slice(0, diagnosis)) await choose(page, click.caption);
-  await untilChoices(page, [...plan.shortlist, 'Quit']);
+  const diagnosis = session.plan.clicks.findIndex((click) => click.screen === 'diagnosis_s1');
+  for (const click of session.plan.clicks.slice(0, diagnosis)) await choose(page, click.caption);
+  await untilChoices(page, [...session.plan.shortlist, 'Quit']);
   // The focus came back to the first button, and the arrow with it.
-  const first = plan.clicks[diagnosis];
+  const first = session.plan.clicks[diagnosis];
   await driver.until('the arrow on the first area', () => driver.arrowAt(page, first.x - 1, first.y));
-  await driver.expectGolden(browser, page, 'diagnosis_s1', { x: first.x - 1, y: first.y });
+  await driver.expectGolden(session.browser, page, 'diagnosis_s1', { x: first.x - 1, y: first.y });
   await choose(page, 'Quit');
   await driver.until('the closing notice in the mirror', async () =>
     (await paragraphs(page, '#screen-text')).some((line) => line.includes('God bless you')),

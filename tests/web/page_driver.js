@@ -6,6 +6,8 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const { after, before } = require('node:test');
+const { launch, serve } = require('./browser.js');
 
 const kSourceDir = path.resolve(__dirname, '../..');
 const kGoldenDir = path.join(kSourceDir, 'tests/golden');
@@ -235,6 +237,23 @@ class Finger {
   }
 }
 
+// One browser and one server of the built page for a file of tests, and the
+// plan the script host wrote: ready before its first test, gone after its
+// last.
+function openSession() {
+  const session = {};
+  before(async () => {
+    session.plan = loadPlan();
+    session.site = await serve(pageDir());
+    session.browser = await launch();
+  });
+  after(async () => {
+    if (session.browser) await session.browser.close();
+    if (session.site) session.site.close();
+  });
+  return session;
+}
+
 module.exports = {
   Finger,
   arrowAt,
@@ -243,6 +262,7 @@ module.exports = {
   expectSoon,
   firstDifference,
   loadPlan,
+  openSession,
   pageDir,
   readCanvas,
   readGolden,

@@ -6,36 +6,25 @@ const assert = require('node:assert');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { after, before, test } = require('node:test');
-const { launch, serve } = require('./browser.js');
+const { test } = require('node:test');
+const { serve } = require('./browser.js');
 const driver = require('./page_driver.js');
 
-let browser;
-let site;
-let plan;
-before(async () => {
-  plan = driver.loadPlan();
-  site = await serve(driver.pageDir());
-  browser = await launch();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (site) site.close();
-});
+const session = driver.openSession();
 
 // A fresh page at the greeting, the arrow on the "Fine!" button.
-async function openGreeting(url = site.url, { viewport = { width: 1024, height: 768 }, hasTouch } = {}) {
-  const page = await browser.newPage();
+async function openGreeting(url = session.site.url, { viewport = { width: 1024, height: 768 }, hasTouch } = {}) {
+  const page = await session.browser.newPage();
   await page.setViewport({ ...viewport, hasTouch: !!hasTouch });
   await driver.setClock(page);
   await page.goto(url);
-  const first = plan.clicks[0];
+  const first = session.plan.clicks[0];
   await new driver.Mouse(page).point(first.x, first.y);
   return page;
 }
 
 test('one canvas, titled, with the icon, at the largest whole scale, centred', async () => {
-  const page = await openGreeting(site.url, { viewport: { width: 1400, height: 1000 } });
+  const page = await openGreeting(session.site.url, { viewport: { width: 1400, height: 1000 } });
   const shape = () =>
     page.evaluate(() => {
       const canvas = document.querySelector('canvas');
@@ -104,15 +93,15 @@ test('both mouse buttons held skip the greeting choice', async () => {
   await new Promise((resolve) => setTimeout(resolve, 500));
   await page.mouse.up({ button: 'left' });
   await page.mouse.up({ button: 'right' });
-  await driver.expectSoon(page, 'the next question', plan.skippedGreeting, {
-    pointer: [blank, plan.skipped_greeting_pointer],
+  await driver.expectSoon(page, 'the next question', session.plan.skippedGreeting, {
+    pointer: [blank, session.plan.skipped_greeting_pointer],
     rows: kAboveTheNextButtons,
   });
   await page.close();
 });
 
 test('a two-finger touch is the both-buttons gesture', async () => {
-  const page = await openGreeting(site.url, { hasTouch: true });
+  const page = await openGreeting(session.site.url, { hasTouch: true });
   const blank = { x: 400, y: 440 };
   const at = await driver.viewportPoint(page, blank.x, blank.y);
   const first = await page.touchscreen.touchStart(at.x, at.y);
@@ -120,15 +109,15 @@ test('a two-finger touch is the both-buttons gesture', async () => {
   await new Promise((resolve) => setTimeout(resolve, 500));
   await second.end();
   await first.end();
-  await driver.expectSoon(page, 'the next question', plan.skippedGreeting, {
-    pointer: [blank, plan.skipped_greeting_pointer],
+  await driver.expectSoon(page, 'the next question', session.plan.skippedGreeting, {
+    pointer: [blank, session.plan.skipped_greeting_pointer],
     rows: kAboveTheNextButtons,
   });
   await page.close();
 });
 
 test('the first click starts the sound: the chirp of 100 cycles over 300 ms', async () => {
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
   await driver.setClock(page);
   // What the page's audio processor puts out, block after block.
@@ -154,8 +143,8 @@ test('the first click starts the sound: the chirp of 100 cycles over 300 ms', as
       return node;
     };
   });
-  await page.goto(site.url);
-  const first = plan.clicks[0];
+  await page.goto(session.site.url);
+  const first = session.plan.clicks[0];
   const mouse = new driver.Mouse(page);
   await mouse.point(first.x, first.y);
   assert.strictEqual(await page.evaluate(() => window.heard.contexts.length), 0, 'no sound before');
@@ -169,8 +158,8 @@ test('the first click starts the sound: the chirp of 100 cycles over 300 ms', as
   assert.strictEqual(state, 'running');
 
   // The reference: the script host's speaker timeline of the same click.
-  const tones = plan.click_sound.filter(([, hz]) => hz > 900 && hz < 1100).length;
-  const length_s = plan.click_sound[plan.click_sound.length - 1][0] / 1e6;
+  const tones = session.plan.click_sound.filter(([, hz]) => hz > 900 && hz < 1100).length;
+  const length_s = session.plan.click_sound[session.plan.click_sound.length - 1][0] / 1e6;
   assert.strictEqual(tones, 100);
 
   // From the first loud sample to the last, and the quiet gaps between:
@@ -193,7 +182,7 @@ test('the first click starts the sound: the chirp of 100 cycles over 300 ms', as
 });
 
 test('a browser without WebAudio runs silently', async () => {
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
   await driver.setClock(page);
   await page.evaluateOnNewDocument(() => {
@@ -202,9 +191,9 @@ test('a browser without WebAudio runs silently', async () => {
   });
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(site.url);
+  await page.goto(session.site.url);
   const mouse = new driver.Mouse(page);
-  const [fine, brother] = plan.clicks;
+  const [fine, brother] = session.plan.clicks;
   await mouse.point(fine.x, fine.y);
   await mouse.click(fine.x, fine.y);
   // The next question waits for its answer.
@@ -237,23 +226,23 @@ test('nothing kept, and no connection once the program runs', async () => {
 
 test('the one-file page works from a file: address, loading nothing else', async () => {
   const file = 'file://' + path.join(driver.pageDir(), 'pastorion.html');
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));
   await page.close();
   const opened = await openGreeting(file);
   opened.on('request', (request) => requests.push(request.url()));
-  await driver.expectGolden(browser, opened, plan.clicks[0].screen, plan.clicks[0]);
+  await driver.expectGolden(session.browser, opened, session.plan.clicks[0].screen, session.plan.clicks[0]);
   await opened.close();
   assert.deepStrictEqual(requests, []);
 });
 
 test('a browser without WebAssembly gets a plain message', async () => {
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   await page.evaluateOnNewDocument(() => {
     delete window.WebAssembly;
   });
-  await page.goto(site.url);
+  await page.goto(session.site.url);
   const message = await driver.until('the message', () =>
     page.$eval('#message', (p) => (p.hidden ? null : p.textContent)),
   );
@@ -272,7 +261,7 @@ test('a failed load says what failed', async () => {
       if (name !== missing) fs.copyFileSync(path.join(driver.pageDir(), name), path.join(dir, name));
     }
     const partial = await serve(dir);
-    const page = await browser.newPage();
+    const page = await session.browser.newPage();
     await page.goto(partial.url);
     const message = await driver.until('the message', () =>
       page.$eval('#message', (p) => (p.hidden ? null : p.textContent)),
