@@ -90,6 +90,7 @@ double PageWindow::refresh_hz() const {
 void PageWindow::Show(const Frame& frame) {
   const std::vector<host::FramePainter::Rows>& changed = painter_.Compare(frame);
   if (changed.empty()) return;
+  std::optional<DirectCopy> direct = DirectCopyTarget();
   for (const host::FramePainter::Rows& rows : changed) {
     // Only the rows locked are written, and all of them: what a locked
     // texture held before is not kept on every renderer.
@@ -98,33 +99,66 @@ void PageWindow::Show(const Frame& frame) {
     int pitch_bytes = 0;
     if (SDL_LockTexture(texture_, &rect, &pixels, &pitch_bytes) != 0) {
       painter_.Forget();
+      direct.reset();
       continue;
     }
-    painter_.Paint(frame, rows, static_cast<std::uint32_t*>(pixels),
-                   pitch_bytes / static_cast<int>(sizeof(std::uint32_t)));
+    const int pitch = pitch_bytes / static_cast<int>(sizeof(std::uint32_t));
+    auto* argb = static_cast<std::uint32_t*>(pixels);
+    painter_.Paint(frame, rows, argb, pitch);
+    if (direct) {
+      CopyScaled(argb, pitch, Frame::kWidth, rows.first, rows.end - rows.first,
+                 direct->framebuffer, direct->placement);
+    }
     SDL_UnlockTexture(texture_);
   }
-  if (!SendRows(changed)) Redraw();
+  if (!SendRows(changed, direct.has_value())) Redraw();
 }
 
-bool PageWindow::SendRows(const std::vector<host::FramePainter::Rows>& changed) {
+std::optional<PageWindow::DirectCopy> PageWindow::DirectCopyTarget() {
   // Between whole factors the rows' edges would fall between window pixels.
-  if (!draws_into_framebuffer_ || !whole_scale_) return false;
+  if (!draws_into_framebuffer_ || !whole_scale_) return std::nullopt;
+  float scale_x = 0, scale_y = 0;
+  SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+  const int scale = static_cast<int>(scale_x);
+  if (scale_x != static_cast<float>(scale) || scale_y != scale_x) return std::nullopt;
+  // The same surface the software renderer draws into, made anew by SDL
+  // after a change of size.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || SDL_MUSTLOCK(surface)) return std::nullopt;
+  DirectCopy direct;
+  switch (surface->format->format) {
+    case SDL_PIXELFORMAT_ARGB8888:
+      break;
+    case SDL_PIXELFORMAT_RGB888:
+      direct.placement.keep_bits = 0x00FFFFFFu;
+      break;
+    default:
+      return std::nullopt;
+  }
+  direct.framebuffer = {static_cast<std::uint8_t*>(surface->pixels), surface->pitch, surface->w,
+                        surface->h};
+  SDL_RenderLogicalToWindow(renderer_, 0, 0, &direct.placement.left, &direct.placement.top);
+  direct.placement.scale = scale;
+  if (!FitsInside(direct.framebuffer, direct.placement, Frame::kWidth, Frame::kHeight)) {
+    return std::nullopt;
+  }
+  return direct;
+}
+
+bool PageWindow::SendRows(const std::vector<host::FramePainter::Rows>& changed, bool copied) {
+  if (!copied) return false;
   sent_.clear();
   for (const host::FramePainter::Rows& rows : changed) {
-    const SDL_Rect page{0, rows.first, Frame::kWidth, rows.end - rows.first};
-    if (SDL_RenderCopy(renderer_, texture_, &page, &page) != 0) return false;
     int left = 0, top = 0, right = 0, bottom = 0;
     SDL_RenderLogicalToWindow(renderer_, 0, static_cast<float>(rows.first), &left, &top);
     SDL_RenderLogicalToWindow(renderer_, Frame::kWidth, static_cast<float>(rows.end), &right,
                               &bottom);
     sent_.push_back({left, top, right - left, bottom - top});
   }
-  // The software renderer draws into the window's framebuffer, and its
-  // present sends the whole of it to the display: at 4x, 20 MB for a button.
-  // The rows copied are all that differs from what the display shows.
-  return SDL_RenderFlush(renderer_) == 0 &&
-         SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size())) == 0;
+  // A present of the software renderer sends the whole framebuffer to the
+  // display: at 4x, 20 MB for a button. The rows copied are all that differs
+  // from what the display shows.
+  return SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size())) == 0;
 }
 
 void PageWindow::ShowTextScreen(const pc::TextScreen& screen) {

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/common/frame_painter.h"
+#include "host/sdl/scaled_copy.h"
 #include "pc/frame.h"
 #include "pc/text_screen.h"
 
@@ -64,9 +66,16 @@ class PageWindow {
 
  private:
   PageWindow(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture);
-  // Copies the rows to the window and sends only them to the display, where
-  // the renderer allows it; false when the whole window must be presented.
-  bool SendRows(const std::vector<host::FramePainter::Rows>& changed);
+  // The window's framebuffer and the page's place in it, when the rows can be
+  // copied into it directly: the software renderer at a whole scale.
+  struct DirectCopy {
+    Framebuffer framebuffer;
+    ScaledPlacement placement;
+  };
+  std::optional<DirectCopy> DirectCopyTarget();
+  // Sends only the changed rows to the display once they were copied into
+  // the framebuffer; false when the whole window must be presented.
+  bool SendRows(const std::vector<host::FramePainter::Rows>& changed, bool copied);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;

@@ -1,0 +1,66 @@
+// The page's copy into a window's framebuffer at each whole scale, held
+// against writing that many bytes at the speed of memory.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "host/sdl/scaled_copy.h"
+#include "pc/frame.h"
+
+namespace {
+
+using pastorion::sdl::CopyScaled;
+using pastorion::sdl::Framebuffer;
+using pastorion::sdl::ScaledPlacement;
+using pc::Frame;
+
+// The window the page fills at state.range(0).
+struct Window {
+  explicit Window(int scale)
+      : width(Frame::kWidth * scale),
+        height(Frame::kHeight * scale),
+        pixels(static_cast<std::size_t>(width) * height) {}
+  int width;
+  int height;
+  std::vector<std::uint32_t> pixels;
+};
+
+void BM_WindowMemset(benchmark::State& state) {
+  Window window(static_cast<int>(state.range(0)));
+  int colour = 0;
+  for (auto _ : state) {
+    std::memset(window.pixels.data(), ++colour & 15, window.pixels.size() * sizeof(std::uint32_t));
+    benchmark::DoNotOptimize(window.pixels.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * window.pixels.size() * sizeof(std::uint32_t));
+}
+BENCHMARK(BM_WindowMemset)->ArgName("scale")->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
+void BM_WholePageScaledCopy(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  Window window(scale);
+  std::vector<std::uint32_t> page(Frame::kWidth * Frame::kHeight);
+  const Framebuffer target{reinterpret_cast<std::uint8_t*>(window.pixels.data()),
+                           window.width * static_cast<int>(sizeof(std::uint32_t)), window.width,
+                           window.height};
+  const ScaledPlacement placement{0, 0, scale, 0x00FFFFFFu};
+  std::uint32_t colour = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::fill(page.begin(), page.end(), 0xFF000000u | ++colour);
+    state.ResumeTiming();
+    CopyScaled(page.data(), Frame::kWidth, Frame::kWidth, 0, Frame::kHeight, target, placement);
+    benchmark::DoNotOptimize(window.pixels.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * window.pixels.size() * sizeof(std::uint32_t));
+}
+BENCHMARK(BM_WholePageScaledCopy)
+    ->ArgName("scale")
+    ->DenseRange(1, 4)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
