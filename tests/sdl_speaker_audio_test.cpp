@@ -119,12 +119,38 @@ TEST_F(SpeakerDevice, RecordsTheChirpToTheSampleThroughSdlsDiskDriver) {
   EXPECT_NEAR(span->length(), 0.300 * rate, 0.25);
 }
 
+TEST_F(SpeakerDevice, ClosesAfterTwoSecondsOfSilenceAndOpensAgainWhenTheControlsAreTouched) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("pastorion-audio-" + std::to_string(getpid()) + ".raw");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  host::ProgramClock clock;
+  clock.Start();
+  {
+    SpeakerAudio audio(clock);
+    ASSERT_TRUE(audio.open());
+    clock.SleepUntil(1'500'000);
+    audio.CloseWhenSilent();
+    EXPECT_TRUE(audio.open()) << "closed after 1.5 s of silence";
+    clock.SleepUntil(2'200'000);
+    audio.CloseWhenSilent();
+    EXPECT_FALSE(audio.open()) << "still open after 2.2 s of silence";
+    audio.KeepReady();
+    EXPECT_TRUE(audio.open());
+    audio.CloseWhenSilent();
+    EXPECT_TRUE(audio.open()) << "closed at once after the controls were touched";
+  }
+  std::filesystem::remove(file);
+}
+
 TEST_F(SpeakerDevice, WithoutADeviceTheSpeakerIsSilentAndTheRunGoesOn) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   host::ProgramClock clock;
   clock.Start();
   SpeakerAudio audio(clock);
   EXPECT_FALSE(audio.available());
+  audio.KeepReady();
+  EXPECT_FALSE(audio.open());
   audio.Change(0, 1000);
   audio.Change(1'000, 0);
 }

@@ -47,11 +47,13 @@ void Take(const SDL_Event& event, PageWindow* window, KeyboardAccess* keys,
       }
       break;
     case SDL_MOUSEMOTION:
+      pumped.controls_touched = true;
       events.push_back(PointerMotion(event.motion.x, event.motion.y));
       if (keys != nullptr) keys->PointerAt(events.back().x, events.back().y);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      pumped.controls_touched = true;
       if (auto button = PointerButton(event.type == SDL_MOUSEBUTTONDOWN, event.button.button,
                                       event.button.x, event.button.y)) {
         events.push_back(*button);
@@ -59,6 +61,7 @@ void Take(const SDL_Event& event, PageWindow* window, KeyboardAccess* keys,
       }
       break;
     case SDL_KEYDOWN:
+      pumped.controls_touched = true;
       if (IsFullscreenToggle(event.key)) {
         if (window != nullptr) window->ToggleFullscreen();
       } else if (keys != nullptr) {

@@ -17,6 +17,7 @@ class PageWindow;
 
 struct Pumped {
   bool any_event = false;
+  bool controls_touched = false;  // the pointer moved, a button or a key went down or up
   bool close_requested = false;
 };
 

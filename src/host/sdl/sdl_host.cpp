@@ -106,6 +106,7 @@ pc::PollResult SdlHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
     clock_.SleepUntil(clock_.Elapsed() + wait_ms * 1000);
   }
   if (pumped.any_event) last_event_at_ = clock_.Elapsed();
+  if (audio_ != nullptr && pumped.controls_touched) audio_->KeepReady();
   if (audio_ != nullptr) audio_->CloseWhenSilent();
   // A program that has fallen behind real time (it blocked, or drew for a
   // while) is brought up to it, so that the two clocks stay together.

@@ -39,8 +39,11 @@ constexpr int kWantedBufferSamples = 240;
 // How late after its program time a change may reach the audio thread and
 // still sound exactly on time: a wake-up from a pause and a little drawing.
 constexpr double kArrivalMargin_s = 0.003;
-// Long enough that the clicks of a screen in use find the device open.
-constexpr std::int64_t kCloseAfterSilence_ns = 10'000'000'000;
+// An open device wakes its thread every buffer even in silence: about half a
+// per cent of a core. It closes once a screen has waited this long with
+// nothing to play and nothing touched; a move or a key opens it again ahead
+// of the click that follows.
+constexpr std::int64_t kCloseAfterSilence_ns = 2'000'000'000;
 
 }  // namespace
 
@@ -106,12 +109,21 @@ double SpeakerAudio::latency_ms() const {
   return (lag_samples_ + 2.0 * buffer_samples_) * 1000 / sample_rate_;
 }
 
-void SpeakerAudio::Change(pc::ProgramTime at, double freq_hz) {
-  if (!available_) return;
+bool SpeakerAudio::Ready() {
+  if (!available_) return false;
   if (device_ == 0 && !Open()) {
     available_ = false;
-    return;
+    return false;
   }
+  return true;
+}
+
+void SpeakerAudio::KeepReady() {
+  if (Ready()) last_heard_ns_ = host::ProgramClock::MonotonicNs();
+}
+
+void SpeakerAudio::Change(pc::ProgramTime at, double freq_hz) {
+  if (!Ready()) return;
   const std::lock_guard lock(mutex_);
   arrived_.push_back({at, freq_hz});
 }

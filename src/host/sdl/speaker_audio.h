@@ -1,8 +1,9 @@
 // The speaker through SDL's audio output: the program's changes are handed to
 // the audio thread, which renders them a little behind real time, measured
-// from the same base as the program's clock. After a long silence the device
-// is closed, so that a waiting screen keeps no audio thread busy, and it opens
-// again with the next change.
+// from the same base as the program's clock. After a short silence the
+// device is closed, so that a waiting screen keeps no audio thread busy, and
+// it opens again when the person at the controls moves, or with the next
+// change.
 #pragma once
 
 #include <atomic>
@@ -34,10 +35,15 @@ class SpeakerAudio {
   double latency_ms() const;
 
   void Change(pc::ProgramTime at, double freq_hz);
+  // Someone is at the controls: the device opens now if it was closed, ahead
+  // of the sound their click will make, and stays open a while.
+  void KeepReady();
   // Closes the device when it has had nothing to play for a while.
   void CloseWhenSilent();
 
  private:
+  // The device is open, opened now if need be.
+  bool Ready();
   bool Open();
   void Close();
   static void Callback(void* self, std::uint8_t* stream, int length);
