@@ -28,16 +28,17 @@ export DISPLAY="$display" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.ra
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 now_us() { echo $(($(date +%s%N) / 1000)); }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-ticks_per_s=$(getconf CLK_TCK)
+# Nanoseconds on a CPU so far, over all the process's threads: the clock
+# ticks of /proc/PID/stat are 10 ms each, too coarse for a tenth of a per cent.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {print sum}'; }
 
 # CPU of one core used over SECONDS, in per cent.
 cpu_share() {  # cpu_share PID SECONDS
   local before after
-  before=$(cpu_ticks "$1")
+  before=$(cpu_ns "$1")
   sleep "$2"
-  after=$(cpu_ticks "$1")
-  awk -v t=$((after - before)) -v s="$2" -v hz="$ticks_per_s" 'BEGIN {printf "%.2f", 100 * t / (s * hz)}'
+  after=$(cpu_ns "$1")
+  awk -v t=$((after - before)) -v s="$2" 'BEGIN {printf "%.2f", 100 * t / (s * 1e9)}'
 }
 
 # What xdotool itself takes to start and send, so that it can be told apart
@@ -60,9 +61,10 @@ for run in $(seq "$runs"); do
   [ "$window_x $window_y" == "$x0 $y0" ] || { echo "the window is not where expected"; exit 1; }
 
   if [ "$run" -eq 1 ]; then
+    # The audio device stays open 2 s after the last sound or touch of the
+    # controls: the first 1.5 s of those, then 10 s once it has closed.
+    idle_open=$(cpu_share "$pid" 1.5)
     sleep 1
-    idle_open=$(cpu_share "$pid" 8)
-    sleep 3  # the audio device closes after 10 s of silence
     idle_closed=$(cpu_share "$pid" 10)
     peak_kib=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   fi
@@ -90,6 +92,6 @@ echo "runs: $runs"
 echo "start-up to the first frame: $(summary "${startup_us[@]}")"
 echo "press to the pressed button on the screen: $(summary "${click_us[@]}")"
 echo "  of which xdotool starting and sending: $(summary "${xdotool_us[@]}")"
-echo "waiting for a click, audio device open: ${idle_open}% of one core"
-echo "waiting for a click, after 10 s of silence: ${idle_closed}% of one core"
+echo "waiting for a click, audio device open (its first 1.5 s): ${idle_open}% of one core"
+echo "waiting for a click, after 2 s of silence: ${idle_closed}% of one core"
 echo "peak memory (VmHWM): $((peak_kib / 1024)) MiB"
