@@ -77,17 +77,23 @@ TEST(SpeakerStream, PushesLateChangesOnTogetherAndLinesUpAgainInSilence) {
 
 class SpeakerDevice : public ::testing::Test {
  protected:
+  // SDL's disk driver: the device's samples go to sound_file_.
+  void UseDiskDriver() {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", sound_file_.c_str(), 1);
+  }
   void TearDown() override {
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
+    std::filesystem::remove(sound_file_);
   }
+  const std::filesystem::path sound_file_ =
+      std::filesystem::temp_directory_path() /
+      ("pastorion-audio-" + std::to_string(getpid()) + ".raw");
 };
 
 TEST_F(SpeakerDevice, RecordsTheChirpToTheSampleThroughSdlsDiskDriver) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                     ("pastorion-audio-" + std::to_string(getpid()) + ".raw");
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  UseDiskDriver();
   host::ProgramClock clock;
   clock.Start();
   int rate = 0;
@@ -108,22 +114,18 @@ TEST_F(SpeakerDevice, RecordsTheChirpToTheSampleThroughSdlsDiskDriver) {
     // Time for the audio thread to render it all, even on a busy machine.
     clock.SleepUntil(900'000);
   }
-  std::ifstream raw(file, std::ios::binary);
+  std::ifstream raw(sound_file_, std::ios::binary);
   std::vector<float> sound;
   for (float sample = 0; raw.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
     sound.push_back(sample);
   }
-  std::filesystem::remove(file);
   const auto span = SoundSpan(sound, kHalfHeight);
   ASSERT_TRUE(span.has_value());
   EXPECT_NEAR(span->length(), 0.300 * rate, 0.25);
 }
 
 TEST_F(SpeakerDevice, ClosesAfterTwoSecondsOfSilenceAndOpensAgainWhenTheControlsAreTouched) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                     ("pastorion-audio-" + std::to_string(getpid()) + ".raw");
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  UseDiskDriver();
   host::ProgramClock clock;
   clock.Start();
   {
@@ -140,7 +142,6 @@ TEST_F(SpeakerDevice, ClosesAfterTwoSecondsOfSilenceAndOpensAgainWhenTheControls
     audio.CloseWhenSilent();
     EXPECT_TRUE(audio.open()) << "closed at once after the controls were touched";
   }
-  std::filesystem::remove(file);
 }
 
 TEST_F(SpeakerDevice, WithoutADeviceTheSpeakerIsSilentAndTheRunGoesOn) {
