@@ -1,5 +1,6 @@
 // One whole panel screen drawn through the program's toolkit: the panel with
-// its four bevels and banner, seven buttons and twelve shadowed text rows.
+// its four bevels and banner, seven buttons and twelve shadowed text rows,
+// then handed to the host with its description.
 #include <benchmark/benchmark.h>
 
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "host/script/script_host.h"
 #include "interview/run_program.h"
 #include "interview/start_up.h"
+#include "pc/crt.h"
 #include "pc/machine.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
@@ -31,6 +33,9 @@ void BM_PanelScreen(benchmark::State& state) {
                                         static_cast<std::int16_t>(quit ? 397 : 157 + 40 * i));
     }
     for (std::uint16_t row = 0; row < 12; ++row) pastorion::WriteLeftLine(row, kRow);
+    // The screen's first wait hands it to the host, and with it the text it
+    // now shows, read once.
+    pc::Delay(0);
     benchmark::DoNotOptimize(machine.frame().pixels().data());
   }
 }

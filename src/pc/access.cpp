@@ -6,9 +6,7 @@
 
 namespace pc {
 
-void DescribeText(std::vector<std::string> paragraphs) {
-  Machine::Current().DescribeText(std::move(paragraphs));
-}
+void TextChanged(TextSource source) { Machine::Current().TextChanged(source); }
 
 void DescribeChoices(std::vector<Choice> choices) {
   Machine::Current().DescribeChoices(std::move(choices));

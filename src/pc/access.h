@@ -14,8 +14,10 @@
 
 namespace pc {
 
-// The screen's text, as paragraphs in reading order; replaces the last.
-void DescribeText(std::vector<std::string> paragraphs);
+// The screen's text has changed: the machine asks `source` for it when it
+// next hands a frame to the host, so that a screen which writes many rows is
+// read once, as it is shown.
+void TextChanged(TextSource source);
 // The choices of the wait that begins, in the order it tests them; an empty
 // list when the program no longer takes a choice.
 void DescribeChoices(std::vector<Choice> choices);

@@ -100,7 +100,9 @@ void Machine::SetGraphicsOn(bool on) {
   frame_dirty_ = on;
 }
 
-void Machine::DescribeText(std::vector<std::string> paragraphs) {
+void Machine::ReadChangedText() {
+  if (text_source_ == nullptr) return;
+  std::vector<std::string> paragraphs = std::exchange(text_source_, nullptr)();
   if (paragraphs == frame_.description.text) return;
   frame_.description.text = std::move(paragraphs);
   frame_dirty_ = true;
@@ -186,6 +188,7 @@ void Machine::PointerChanged() {
 }
 
 void Machine::OfferFrame() {
+  ReadChangedText();
   if (!frame_dirty_ || !graphics_on_) return;
   if (host_.Present(frame_)) frame_dirty_ = false;
 }

@@ -84,7 +84,7 @@ class Machine {
   }
   void SetGraphicsOn(bool on);
   // The screen description: a change goes to the host with the next frame.
-  void DescribeText(std::vector<std::string> paragraphs);
+  void TextChanged(TextSource source) { text_source_ = source; }
   void DescribeChoices(std::vector<Choice> choices);
 
   // The console.
@@ -124,6 +124,8 @@ class Machine {
 
  private:
   void OfferFrame();
+  // The text from the source a change left, if it differs from the frame's.
+  void ReadChangedText();
   bool ConsoleChanged(const ConsoleOp& op);
 
   Host& host_;
@@ -131,6 +133,7 @@ class Machine {
   ProgramTime now_ = 0;
   Frame frame_;
   bool frame_dirty_ = false;
+  TextSource text_source_ = nullptr;  // the screen's text changed since the last frame
   bool graphics_on_ = false;
   std::uint8_t bios_mode_;
   std::uint8_t text_mode_ = 3;  // the text mode graphics return to

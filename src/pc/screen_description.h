@@ -28,4 +28,7 @@ struct ScreenDescription {
   friend bool operator==(const ScreenDescription&, const ScreenDescription&) = default;
 };
 
+// Gives the screen's text, as paragraphs in reading order.
+using TextSource = std::vector<std::string> (*)();
+
 }  // namespace pc

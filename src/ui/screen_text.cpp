@@ -42,14 +42,16 @@ void Append(std::string& paragraph, const std::string& row) {
   paragraph += row;
 }
 
-void Tell() {
+std::vector<std::string> Paragraphs() {
   std::vector<std::string> paragraphs;
   if (!Screen.title.empty()) paragraphs.push_back(Screen.title);
   for (std::string& paragraph : ReadingOrder(Screen.rows)) {
     paragraphs.push_back(std::move(paragraph));
   }
-  pc::DescribeText(std::move(paragraphs));
+  return paragraphs;
 }
+
+void Tell() { pc::TextChanged(&Paragraphs); }
 
 // The row's glyph cells; a clear that only grazes the shadow below them
 // leaves the row readable.
