@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/common/frame_painter.h"
 #include "host/sdl/scaled_copy.h"
 #include "pc/frame.h"
 
@@ -62,5 +63,21 @@ BENCHMARK(BM_WholePageScaledCopy)
     ->ArgName("scale")
     ->DenseRange(1, 4)
     ->Unit(benchmark::kMicrosecond);
+
+// The page through the palette into 32-bit pixels, before any scaling.
+void BM_WholePagePainted(benchmark::State& state) {
+  pc::Frame frame;
+  for (int y = 0; y < Frame::kHeight; ++y) {
+    for (int x = 0; x < Frame::kWidth; ++x) frame.SetPixel(x, y, static_cast<std::uint8_t>((x ^ y) & 15));
+  }
+  std::vector<std::uint32_t> argb(Frame::kWidth * Frame::kHeight);
+  for (auto _ : state) {
+    pastorion::host::PaintFrame(frame, argb.data(), Frame::kWidth);
+    benchmark::DoNotOptimize(argb.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * argb.size() * sizeof(std::uint32_t));
+}
+BENCHMARK(BM_WholePagePainted)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

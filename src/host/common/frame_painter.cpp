@@ -33,10 +33,18 @@ std::array<std::uint32_t, 256> ColoursOf(const Frame& frame) {
 void PaintRows(const Frame& frame, const std::array<std::uint32_t, 256>& colours, int first,
                int end, std::uint32_t* argb, int pitch) {
   const std::uint8_t* page = frame.pixels().data();
+  // A table of our own, which no store to the rows can alias, so that it is
+  // not read again after each store; eight colour numbers are read at once.
+  const std::array<std::uint32_t, 256> shown = colours;
+  static_assert(Frame::kWidth % 8 == 0);
   for (int y = first; y < end; ++y) {
     std::uint32_t* row = argb + (y - first) * pitch;
     const std::uint8_t* numbers = page + y * Frame::kWidth;
-    for (int x = 0; x < Frame::kWidth; ++x) row[x] = colours[numbers[x]];
+    for (int x = 0; x < Frame::kWidth; x += 8) {
+      std::array<std::uint8_t, 8> eight;
+      std::memcpy(eight.data(), numbers + x, eight.size());
+      for (int i = 0; i < 8; ++i) row[x + i] = shown[eight[i]];
+    }
   }
   if (!frame.pointer_visible) return;
   for (int y = std::max(first, frame.pointer_y);
