@@ -17,7 +17,7 @@ class PageWindow;
 
 struct Pumped {
   bool any_event = false;
-  bool controls_touched = false;  // the pointer moved, a button or a key went down or up
+  bool controls_touched = false;  // the pointer moved, a button went down or up, a key down
   bool close_requested = false;
 };
 
