@@ -1,7 +1,9 @@
-// The page's copy into a window's framebuffer at each whole scale, held
-// against writing that many bytes at the speed of memory.
+// A whole page on its way to a window's framebuffer: painted through the
+// palette, then widened at each whole scale; each held against a memset of
+// as many bytes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -68,7 +70,9 @@ BENCHMARK(BM_WholePageScaledCopy)
 void BM_WholePagePainted(benchmark::State& state) {
   pc::Frame frame;
   for (int y = 0; y < Frame::kHeight; ++y) {
-    for (int x = 0; x < Frame::kWidth; ++x) frame.SetPixel(x, y, static_cast<std::uint8_t>((x ^ y) & 15));
+    for (int x = 0; x < Frame::kWidth; ++x) {
+      frame.SetPixel(x, y, static_cast<std::uint8_t>((x ^ y) & 15));
+    }
   }
   std::vector<std::uint32_t> argb(Frame::kWidth * Frame::kHeight);
   for (auto _ : state) {

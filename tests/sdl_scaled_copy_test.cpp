@@ -1,5 +1,3 @@
-#include "host/sdl/scaled_copy.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "case_names.h"
+#include "host/sdl/scaled_copy.h"
 
 namespace pastorion::sdl {
 namespace {
@@ -18,7 +17,8 @@ constexpr std::uint32_t kUntouched = 0x12345678u;
 // pitch may have, filled with a value no copy writes.
 struct TestFramebuffer {
   TestFramebuffer(int width, int height)
-      : pitch_pixels(width + 3), pixels(static_cast<std::size_t>(pitch_pixels) * height, kUntouched) {
+      : pitch_pixels(width + 3),
+        pixels(static_cast<std::size_t>(pitch_pixels) * height, kUntouched) {
     view = {reinterpret_cast<std::uint8_t*>(pixels.data()),
             pitch_pixels * static_cast<int>(sizeof(std::uint32_t)), width, height};
   }
@@ -57,8 +57,7 @@ TEST_P(ScaledCopy, EachPixelBecomesASquareOfItsValueAndNothingElseIsWritten) {
   const ScaledPlacement placement{c.left, c.top, c.scale, c.keep_bits};
   ASSERT_TRUE(FitsInside(target.view, placement, kWidth, kHeight));
 
-  CopyScaled(page.data() + kFirst * kPitch, kPitch, kWidth, kFirst, kCount, target.view,
-             placement);
+  CopyScaled(page.data() + kFirst * kPitch, kPitch, kWidth, kFirst, kCount, target.view, placement);
 
   for (int y = 0; y < target.view.height; ++y) {
     for (int x = 0; x < target.pitch_pixels; ++x) {

@@ -106,8 +106,8 @@ void PageWindow::Show(const Frame& frame) {
     auto* argb = static_cast<std::uint32_t*>(pixels);
     painter_.Paint(frame, rows, argb, pitch);
     if (direct) {
-      CopyScaled(argb, pitch, Frame::kWidth, rows.first, rows.end - rows.first,
-                 direct->framebuffer, direct->placement);
+      CopyScaled(argb, pitch, Frame::kWidth, rows.first, rows.end - rows.first, direct->framebuffer,
+                 direct->placement);
     }
     SDL_UnlockTexture(texture_);
   }
