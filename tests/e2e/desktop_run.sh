@@ -12,12 +12,8 @@ set -euo pipefail
 source "$(dirname "$0")/end_to_end_setup.sh" "$1"
 
 # --- From the first screen to "Quit".
-start_run quit "$display"
-export DISPLAY="$display"
-read -r x0 y0 width height < <(window_geometry) || true
-check "the window is the page at a whole scale" "640 480" "$width $height"
+start_window_run quit
 # Page positions as the golden picture of the greeting has them.
-panel_shown() { [ "$(pixel $((x0 + 100)) $((y0 + 300)))" == "150 117 117" ]; }
 until_true 10 panel_shown || true
 check "the panel's face" "150 117 117" "$(pixel $((x0 + 100)) $((y0 + 300)))"
 check "the page around the panel" "0 0 0" "$(pixel $((x0 + 10)) $((y0 + 10)))"

@@ -9,10 +9,7 @@
 set -euo pipefail
 source "$(dirname "$0")/end_to_end_setup.sh" "$1"
 
-start_run interview "$display"
-export DISPLAY="$display"
-read -r x0 y0 width height < <(window_geometry) || true
-check "the window is the page at a whole scale" "640 480" "$width $height"
+start_window_run interview
 [ "$width $height" == "640 480" ] || exit 1
 
 source "$(dirname "$0")/interview_steps.sh"

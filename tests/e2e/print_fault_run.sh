@@ -21,10 +21,7 @@ close_window=$(realpath "$3")
 [ "$case" != refused ] || cupsd_settings="MaxRequestSize 1000"
 source "$(dirname "$0")/end_to_end_setup.sh" "$1"
 
-start_run "$case" "$display"
-export DISPLAY="$display"
-read -r x0 y0 width height < <(window_geometry) || true
-check "the window is the page at a whole scale" "640 480" "$width $height"
+start_window_run "$case"
 [ "$width $height" == "640 480" ] || exit 1
 window=$(xdotool search --name '^Pastorion$' | head -1)
 

@@ -25,11 +25,7 @@ WRAP
 chmod +x "$program"
 mkdir -m 0700 "$work/runtime"
 
-start_run traced "$display"
-export DISPLAY="$display"
-read -r x0 y0 width height < <(window_geometry) || true
-check "the window is the page at a whole scale" "640 480" "$width $height"
-panel_shown() { [ "$(pixel $((x0 + 100)) $((y0 + 300)))" == "150 117 117" ]; }
+start_window_run traced
 until_true 20 panel_shown || true
 click_at $((x0 + 540)) $((y0 + 405))
 check "the run ends with 0" "0" "$(exit_code traced)"

@@ -30,7 +30,6 @@ pixel_row() {  # pixel_row X Y WIDTH: "R G B" of each screen pixel from (X, Y), 
   od -An -v -tu1 -w4 -j $((screen_pixels_at + $2 * screen_line_bytes + $1 * 4)) -N $(($3 * 4)) \
     "$screen" | awk '{print $3, $2, $1}'
 }
-panel_shown() { [ "$(pixel $((x0 + 100)) $((y0 + 300)))" == "150 117 117" ]; }
 
 # --- The window's icon and size hints; "Quit" closes it at once.
 start_plain quit "$work/quit.out"
