@@ -22,6 +22,11 @@ struct Wording {
 // (n - 1) % 25 + 1, so the table runs through the 25 areas four times.
 // Five one-row statements keep a second row of blanks, which draws nothing.
 // The four rows that name the spouse are left empty here (see kSpouseRows).
+// Each polarity follows what its statement says: '+' where agreeing is a sign
+// of health, '-' where it is a sign of a problem. Statements 19, 59, 69 and 94
+// speak of health and so carry '+', and 85 speaks of a problem and carries
+// '-'; marked the other way, a minister who agrees with them would be scored
+// as troubled where the words say the church is well, and the other way about.
 constexpr std::array<Wording, kStatementCount> kWordings = {{
     {'-', "1. Church leaders have overridden or cancelled my instruct- ", "   ions."},
     {'+', "", "   children."},
