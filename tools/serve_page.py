@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""Serves the built page on this machine only, for trying it in a browser.
+"""Serves the built page for trying it in a browser.
 
-  serve_page.py BUILD_WEB_DIR [PORT]
+  serve_page.py [--lan] PAGE_DIR [PORT]
 
-Only the page's own files are served, each with its proper type; the address
-to open is printed. Ctrl+C stops it.
+On this machine only, or with --lan on every network interface, so that a
+phone or tablet on the same network can open it: then each of this machine's
+network addresses is printed, the first also as a QR code for a phone's
+camera. Only the page's own files are served, each with its proper type, and
+nothing can be changed through it. Ctrl+C stops it.
 """
 import http.server
 import os
+import subprocess
 import sys
 
 PAGE_FILES = {
@@ -47,24 +51,74 @@ def handler_for(directory):
     return PageHandler
 
 
+def lan_addresses():
+    """This machine's IPv4 addresses, but the loopback ones, as `ip` lists them."""
+    try:
+        listing = subprocess.run(["ip", "-4", "-o", "address", "show"], capture_output=True,
+                                 text=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError):
+        return []
+    addresses = []
+    for line in listing.splitlines():
+        fields = line.split()
+        if "inet" in fields:
+            address = fields[fields.index("inet") + 1].split("/")[0]
+            if not address.startswith("127."):
+                addresses.append(address)
+    return addresses
+
+
+def print_qr_code(text):
+    """Draws text as a QR code in the terminal, light on dark whatever its colours."""
+    try:
+        subprocess.run(["qrencode", "-t", "ANSIUTF8", "-m", "2", text], check=True)
+    except (OSError, subprocess.CalledProcessError):
+        print("(no QR code: qrencode is not installed)")
+
+
+def announce_lan(port):
+    print("Pastorion is open to every machine on this network, read-only: anyone on it")
+    print("can open the page too, not only you. Ctrl+C stops it.")
+    addresses = lan_addresses()
+    if not addresses:
+        print("This machine has no network address but its own, so only it can open the page:")
+    else:
+        print("On a phone or tablet on the same network, open")
+        for address in addresses:
+            print(f"  http://{address}:{port}/")
+        print("or point its camera at this code:", flush=True)
+        print_qr_code(f"http://{addresses[0]}:{port}/")
+        print("On this machine:")
+    print(f"  http://127.0.0.1:{port}/", flush=True)
+
+
 def main():
-    if len(sys.argv) not in (2, 3):
+    args = sys.argv[1:]
+    lan = "--lan" in args
+    if lan:
+        args.remove("--lan")
+    if len(args) not in (1, 2):
         sys.exit(__doc__)
-    directory = sys.argv[1]
-    port = int(sys.argv[2]) if len(sys.argv) == 3 else 8000
+    directory = args[0]
+    port = int(args[1]) if len(args) == 2 else 8000
+    host = "0.0.0.0" if lan else "127.0.0.1"
     for candidate in range(port, port + 20):
         try:
-            server = http.server.ThreadingHTTPServer(("127.0.0.1", candidate), handler_for(directory))
+            server = http.server.ThreadingHTTPServer((host, candidate), handler_for(directory))
             break
         except OSError:
             continue
     else:
         sys.exit(f"no free port from {port} to {port + 19}")
-    print(f"Pastorion is at http://127.0.0.1:{server.server_port}/ (Ctrl+C stops it)", flush=True)
+    if lan:
+        announce_lan(server.server_port)
+    else:
+        print(f"Pastorion is at http://127.0.0.1:{server.server_port}/ (Ctrl+C stops it)", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:
         pass
+    server.server_close()
 
 
 if __name__ == "__main__":

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Readies the browser tests: builds the page (the web preset, into build/web)
-# and installs puppeteer-core from the lock file when it is missing or stale.
-# Fails, with the reason, when the tool chain is not there.
+# Readies the browser tests: builds the page (the web preset, into build/web),
+# installs what serving it to the network is checked with, and installs
+# puppeteer-core from the lock file when it is missing or stale. Fails, with
+# the reason, when the tool chain is not there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+scripts/deps.sh qrencode zbar-tools iproute2 curl
 [ -f build/web/CMakeCache.txt ] || cmake --preset web >/dev/null
 cmake --build --preset web -j8
 cd tests/web
