@@ -35,8 +35,9 @@ port=${port%/}
 listening=$(ss -Hltn "sport = :$port" | awk '{print $4}')
 [ "$listening" == "0.0.0.0:$port" ] || fail "listening on '$listening', expected 0.0.0.0:$port"
 
-grep -q "anyone on it" "$work/out" && grep -q "can open the page too" "$work/out" ||
+if ! grep -q "anyone on it" "$work/out" || ! grep -q "can open the page too" "$work/out"; then
   fail "no warning that others on the network can open the page"
+fi
 grep -q "Ctrl+C stops it" "$work/out" || fail "it does not say how to stop it"
 
 # The addresses: one a line, each of the machine's IPv4 addresses but
