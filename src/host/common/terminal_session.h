@@ -2,8 +2,11 @@
 // typed keys are not echoed over the mirrored screen; on every way out (a
 // return, exit(), a signal that ends the process, a crash that can be caught)
 // the terminal gets its attributes reset, its cursor shown and its settings
-// back. When the session ends, every signal action it changed is given back
-// as it found it.
+// back, and so it does while the process is stopped (Ctrl+Z), taking its
+// settings again when it goes on in the foreground. A request to end
+// (SIGHUP, SIGINT, SIGTERM) is taken with or without a terminal, and waits
+// while the program holds something open (see end_request.h). When the
+// session ends, every signal action it changed is given back as it found it.
 #pragma once
 
 namespace pastorion::host {
