@@ -109,4 +109,16 @@ until_true 10 no_program_window && gone="gone" || gone="still there"
 check "the run goes on after fg and ends on Ctrl+C" "gone" "$gone"
 check "echo is back after the run from dash" "echo" "$(echo_setting)"
 
+# --- The display goes away under the run: one line of the program's own, the
+# exit code for it, and the terminal as it was.
+until_true 10 no_program_window || true
+start_run display_lost "$display"
+read -r window_x _ _ _ < <(window_geometry) || true
+check "a window for the run whose display goes away" "a window" "${window_x:+a window}"
+kill "$display_pid"
+check "the run ends with 3 when the display goes away" "3" "$(exit_code display_lost)"
+check "the run says why in one line" "pastorion: the display went away ($display)" \
+  "$(cat "$work/display_lost.err")"
+check "echo is back after the display went away" "echo" "$(cat "$work/display_lost.echo")"
+
 end_checks "end-to-end"
