@@ -101,9 +101,14 @@ check "typed keys are not echoed during the run from dash" "-echo" "$(echo_setti
 tmux -S "$work/tmux.sock" send-keys -t stopped C-z
 until_true 5 echo_is echo || true
 check "echo is back at dash's prompt after Ctrl+Z" "echo" "$(echo_setting)"
+check "the cursor is shown at dash's prompt" "1" "$(tmux_format stopped '#{cursor_flag}')"
 tmux -S "$work/tmux.sock" send-keys -t stopped "fg" Enter
 until_true 5 echo_is -echo || true
 check "echo is off again after fg" "-echo" "$(echo_setting)"
+stopped_cursor_hidden() { [ "$(tmux_format stopped '#{cursor_flag}')" == 0 ]; }
+until_true 5 stopped_cursor_hidden || true
+check "the cursor is hidden again after fg while the window is up" "0" \
+  "$(tmux_format stopped '#{cursor_flag}')"
 tmux -S "$work/tmux.sock" send-keys -t stopped C-c
 until_true 10 no_program_window && gone="gone" || gone="still there"
 check "the run goes on after fg and ends on Ctrl+C" "gone" "$gone"

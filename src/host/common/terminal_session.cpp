@@ -21,6 +21,8 @@ volatile std::sig_atomic_t session_active = 0;
 bool ansi = false;  // the terminal was sent ANSI sequences, and gets them reset
 bool have_settings = false;
 termios saved_settings{};
+volatile std::sig_atomic_t cursor_hidden = 0;
+volatile std::sig_atomic_t taken_back_count = 0;
 
 // Requests to end are taken with or without a terminal, so that what must be
 // closed first is; faults only to give the terminal back.
@@ -95,7 +97,15 @@ void Install(int signal_number, void (*handler)(int, siginfo_t*, void*)) {
 void OnStopSignal(int signal_number, siginfo_t*, void*) {
   const int saved_errno = errno;
   if (signal_number == SIGCONT) {
-    if (session_active != 0 && InForeground()) TakeTerminal();
+    if (session_active != 0 && InForeground()) {
+      TakeTerminal();
+      static constexpr char kHideCursor[] = "\x1b[?25l";
+      if (ansi && cursor_hidden != 0) {
+        ssize_t written = write(STDOUT_FILENO, kHideCursor, sizeof kHideCursor - 1);
+        (void)written;
+      }
+      taken_back_count = taken_back_count + 1;
+    }
     errno = saved_errno;
     return;
   }
@@ -127,6 +137,10 @@ void RestoreSignalActions() {
 }
 
 }  // namespace
+
+void NoteTerminalCursorHidden(bool hidden) { cursor_hidden = hidden ? 1 : 0; }
+
+int TerminalTakenBackCount() { return taken_back_count; }
 
 TerminalSession::TerminalSession() {
   // A console write to a closed pipe is a failed write, not the end of the

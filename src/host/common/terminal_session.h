@@ -19,4 +19,12 @@ class TerminalSession {
   TerminalSession& operator=(const TerminalSession&) = delete;
 };
 
+// What a mirror of the screen on the terminal tells the session and learns
+// from it: whether it has hidden the terminal's cursor, which is hidden again
+// when the terminal is taken back; and how many times it has been taken back,
+// after which the terminal shows what others wrote while the process was
+// stopped.
+void NoteTerminalCursorHidden(bool hidden);
+int TerminalTakenBackCount();
+
 }  // namespace pastorion::host
