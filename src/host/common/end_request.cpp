@@ -11,17 +11,20 @@ namespace {
 volatile std::sig_atomic_t holding = 0;
 volatile std::sig_atomic_t noted_signal = 0;
 
+bool IsEndRequest(int signal_number) {
+  return signal_number == SIGHUP || signal_number == SIGINT || signal_number == SIGTERM;
+}
+
 }  // namespace
 
 EndRequestHold::EndRequestHold() { holding = holding + 1; }
 
 EndRequestHold::~EndRequestHold() {
   holding = holding - 1;
-  EndAsRequested();
-}
-
-bool IsEndRequest(int signal_number) {
-  return signal_number == SIGHUP || signal_number == SIGINT || signal_number == SIGTERM;
+  const int signal_number = noted_signal;
+  if (signal_number == 0 || holding != 0) return;
+  noted_signal = 0;
+  raise(signal_number);
 }
 
 bool NoteEndRequest(int signal_number) {
@@ -31,12 +34,5 @@ bool NoteEndRequest(int signal_number) {
 }
 
 bool EndRequested() { return noted_signal != 0; }
-
-void EndAsRequested() {
-  const int signal_number = noted_signal;
-  if (signal_number == 0 || holding != 0) return;
-  noted_signal = 0;
-  raise(signal_number);
-}
 
 }  // namespace pastorion::host

@@ -16,14 +16,15 @@ struct CupsPrinter::Wait {
   std::chrono::steady_clock::time_point give_up_at;
   bool gave_up = false;
   // A request to end the process gives up a line's wait; the finishing of a
-  // job whose every line is written goes on, within the limit.
-  bool ends_on_request = true;
+  // job whose every line is written goes on, within the limit, and so does
+  // the cancelling of one that will not be whole.
+  bool end_request_gives_up = true;
 
   // Each call on the printer gets the whole limit.
-  void Start(bool line) {
+  void Start(bool for_a_line) {
     give_up_at = std::chrono::steady_clock::now() + no_answer_limit;
     gave_up = false;
-    ends_on_request = line;
+    end_request_gives_up = for_a_line;
   }
 
   // Once given up, every later wait of the same call gives up at once, so
@@ -32,7 +33,7 @@ struct CupsPrinter::Wait {
     if (gave_up) return false;
     const bool wanted = !while_waiting || while_waiting();
     if (!wanted || std::chrono::steady_clock::now() >= give_up_at ||
-        (ends_on_request && host::EndRequested())) {
+        (end_request_gives_up && host::EndRequested())) {
       gave_up = true;
     }
     return !gave_up;
@@ -123,8 +124,10 @@ pc::PrinterStatus CupsPrinter::Failure(pc::PrinterStatus status) const {
 }
 
 pc::PrinterStatus CupsPrinter::Write(const std::string& bytes) {
-  // Asked to end between two lines: the pass will not be whole.
+  // Asked to end between two lines: the pass will not be whole. The
+  // cancelling gets a wait of its own.
   if (job_ != nullptr && host::EndRequested()) {
+    wait_->Start(false);
     CancelJob();
     return pc::PrinterStatus::kNotReady;
   }
