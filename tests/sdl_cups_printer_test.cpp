@@ -28,7 +28,12 @@ struct IppCase {
 };
 
 void PrintTo(const IppCase& c, std::ostream* out) {
-  *out << c.ipp_name << " (0x" << std::hex << c.ipp_status << std::dec << ")";
+  *out << c.ipp_name << " (";
+  if (c.ipp_status < 0) {
+    *out << c.ipp_status << ")";
+  } else {
+    *out << "0x" << std::hex << c.ipp_status << std::dec << ")";
+  }
 }
 std::string CaseName(const IppCase& c) { return case_names::FromWords(c.ipp_name); }
 
