@@ -26,6 +26,7 @@ declare -A allowed=(
 declare -A third_party=(
   [SDL]="host/sdl"
   [cups]="host/sdl"
+  [X11]="host/sdl"
   [png]="host/script"
   [emscripten]="host/web"
 )
@@ -44,7 +45,7 @@ while IFS= read -r file; do
       [[ $target == fonts && $folder == pc ]] && continue  # the machine's own font data
       [[ $target == desktop && $folder == host/sdl ]] && continue  # the window's icon
       [[ " ${allowed[$folder]} " == *" $target "* ]] || fail "$file: $line"
-    elif [[ $line =~ ^#include\ \<(SDL|cups|png|emscripten)[./] ]]; then
+    elif [[ $line =~ ^#include\ \<(SDL|cups|X11|png|emscripten)[./] ]]; then
       library=${BASH_REMATCH[1]}
       [[ " ${third_party[$library]} " == *" $folder "* ]] || fail "$file: $line"
     fi

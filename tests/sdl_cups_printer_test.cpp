@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "case_names.h"
+#include "host/common/terminal_session.h"
 #include "host/sdl/cups_printer.h"
 #include "sdl_private_cupsd.h"
 
@@ -26,7 +28,12 @@ struct IppCase {
 };
 
 void PrintTo(const IppCase& c, std::ostream* out) {
-  *out << c.ipp_name << " (0x" << std::hex << c.ipp_status << std::dec << ")";
+  *out << c.ipp_name << " (";
+  if (c.ipp_status < 0) {
+    *out << c.ipp_status << ")";
+  } else {
+    *out << "0x" << std::hex << c.ipp_status << std::dec << ")";
+  }
 }
 std::string CaseName(const IppCase& c) { return case_names::FromWords(c.ipp_name); }
 
@@ -40,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
     IppStatus, RefusedJob,
     ::testing::Values(IppCase{0x0000, "successful-ok", PrinterStatus::kOk},
                       IppCase{0x0001, "successful-ok-ignored-or-substituted", PrinterStatus::kOk},
+                      IppCase{0x0007, "successful-ok-events-complete", PrinterStatus::kOk},
+                      IppCase{0x0200, "redirection-other-site", PrinterStatus::kGeneralFailure},
+                      IppCase{0x0280, "cups-see-other", PrinterStatus::kGeneralFailure},
+                      IppCase{-1, "cups-invalid", PrinterStatus::kGeneralFailure},
+                      IppCase{0x0400, "bad-request", PrinterStatus::kGeneralFailure},
                       IppCase{0x0502, "service-unavailable", PrinterStatus::kNotReady},
                       IppCase{0x0406, "not-found", PrinterStatus::kNotReady},
                       IppCase{0x0407, "gone", PrinterStatus::kNotReady},
@@ -191,6 +203,55 @@ TEST(PrinterRefusingTheJob, FailsItWhenItIsFinished) {
   });
   EXPECT_EQ(cupsd.JobsCreated(), 1);
 }
+
+// A signal asking the process to end comes during a print pass: the process
+// ends by it, and leaves no job on the server waiting for its document.
+struct EndCase {
+  const char* name;
+  int signal_number;
+  int lines_before;  // written before the signal; a whole page is finished after it
+  int lines_printed;
+};
+std::string CaseName(const EndCase& c) { return case_names::FromWords(c.name); }
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+
+class EndRequestWhilePrinting : public ::testing::TestWithParam<EndCase> {};
+
+const std::string kPageLine = std::string(61, 'x') + "\r\n";
+
+TEST_P(EndRequestWhilePrinting, ClosesTheJobThenEndsByTheSignal) {
+  const EndCase c = GetParam();
+  PrivateCupsd cupsd;
+  if (!cupsd.running()) GTEST_SKIP() << "cupsd could not be started here";
+  ASSERT_TRUE(cupsd.AddQueue("desk"));
+  setenv("PRINTER", "desk", 1);
+  EXPECT_EXIT(InFreshThread([&] {
+                const host::TerminalSession session;
+                CupsPrinter printer;
+                for (int i = 0; i < c.lines_before; ++i) printer.Write(kPageLine);
+                raise(c.signal_number);
+                if (c.lines_before < 19) {
+                  printer.Write(kPageLine);
+                } else {
+                  printer.Finish();
+                }
+                std::_Exit(0);
+              }),
+              ::testing::KilledBySignal(c.signal_number), "");
+  EXPECT_EQ(cupsd.JobsNotCompleted(), 0) << "a job was left on the server";
+  EXPECT_EQ(cupsd.JobsCreated(), 1);
+  std::string printed;
+  for (int i = 0; i < c.lines_printed; ++i) printed += kPageLine;
+  EXPECT_EQ(cupsd.Printed("desk", printed.size()), printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, EndRequestWhilePrinting,
+    ::testing::Values(EndCase{"TERM after line 5", SIGTERM, 5, 0},
+                      EndCase{"INT after line 5", SIGINT, 5, 0},
+                      EndCase{"HUP after line 1", SIGHUP, 1, 0},
+                      EndCase{"TERM after the last line", SIGTERM, 19, 19}),
+    case_names::ByCaseName());
 
 // A server that has stopped answering: the calls that wait on it come back
 // to the caller's function all along, and give up at the limit or when that

@@ -95,16 +95,21 @@ class PrivateCupsd {
   static bool Run(const std::vector<std::string>& arguments) { return Spawn(arguments, "/dev/null"); }
 
   // How many jobs the server has been given, finished ones included.
-  int JobsCreated() const {
+  int JobsCreated() const { return Jobs("all"); }
+  // How many are neither printed nor cancelled: still waiting for their
+  // document, say.
+  int JobsNotCompleted() const { return Jobs("not-completed"); }
+
+ private:
+  int Jobs(const std::string& which) const {
     const std::string listing = (dir_ / "jobs.txt").string();
-    if (!Spawn({"lpstat", "-W", "all", "-o"}, listing)) return 0;
+    if (!Spawn({"lpstat", "-W", which, "-o"}, listing)) return 0;
     std::ifstream file(listing);
     int jobs = 0;
     for (std::string line; std::getline(file, line);) ++jobs;
     return jobs;
   }
 
- private:
   static bool Spawn(const std::vector<std::string>& arguments, const std::string& output) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "host/common/band_limited_square.h"
@@ -142,6 +143,40 @@ TEST_F(SpeakerDevice, ClosesAfterTwoSecondsOfSilenceAndOpensAgainWhenTheControls
     audio.CloseWhenSilent();
     EXPECT_TRUE(audio.open()) << "closed at once after the controls were touched";
   }
+}
+
+TEST_F(SpeakerDevice, ADeviceThatWillNotOpenAgainIsTriedAgainASecondLaterAndTheLossSaidOnce) {
+  UseDiskDriver();
+  host::ProgramClock clock;
+  clock.Start();
+  SpeakerAudio audio(clock);
+  ASSERT_TRUE(audio.open());
+  clock.SleepUntil(2'200'000);
+  audio.CloseWhenSilent();
+  ASSERT_FALSE(audio.open());
+  // The sound server is away: the disk driver cannot open its file.
+  setenv("SDL_DISKAUDIOFILE", "/nonexistent/pastorion.raw", 1);
+  ::testing::internal::CaptureStderr();
+  audio.Change(2'300'000, 1000);
+  EXPECT_FALSE(audio.open());
+  UseDiskDriver();
+  audio.Change(2'301'000, 0);
+  audio.KeepReady();
+  EXPECT_FALSE(audio.open()) << "tried again before a second had passed";
+  clock.SleepUntil(3'400'000);
+  audio.Change(3'400'000, 1000);
+  EXPECT_TRUE(audio.open()) << "not tried again a second later";
+  audio.Change(3'401'000, 0);
+  // Away once more: said once in the run, not again.
+  clock.SleepUntil(5'600'000);
+  audio.CloseWhenSilent();
+  ASSERT_FALSE(audio.open());
+  setenv("SDL_DISKAUDIOFILE", "/nonexistent/pastorion.raw", 1);
+  audio.KeepReady();
+  EXPECT_FALSE(audio.open());
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.rfind("pastorion: no sound: ", 0), 0u) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
 }
 
 TEST_F(SpeakerDevice, WithoutADeviceTheSpeakerIsSilentAndTheRunGoesOn) {

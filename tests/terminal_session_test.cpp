@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "host/common/end_request.h"
+
 namespace pastorion::host {
 namespace {
 
@@ -119,14 +121,15 @@ TEST_F(TerminalSessionTest, InATerminalTakesTheEndingSignalsAndGivesThemBackAtTh
     during = CurrentActions();
     echoed_during = terminal.Echoes();
   });
-  EXPECT_EQ(Changed(before, during), "HUP INT QUIT ILL ABRT BUS FPE SEGV PIPE TERM SYS");
+  EXPECT_EQ(Changed(before, during), "HUP INT QUIT ILL ABRT BUS FPE SEGV PIPE TERM CONT TSTP SYS");
   EXPECT_EQ(during[SIGPIPE].sa_handler, SIG_IGN);
   EXPECT_FALSE(echoed_during) << "typed keys would show over the mirrored screen";
   EXPECT_EQ(Changed(before, CurrentActions()), "");
   EXPECT_TRUE(terminal.Echoes());
 }
 
-TEST_F(TerminalSessionTest, OnAPipeOnlyIgnoresBrokenPipesAndGivesThatBackAtTheEnd) {
+// A print job is closed on a request to end whether or not there is a terminal.
+TEST_F(TerminalSessionTest, OnAPipeTakesOnlyRequestsToEndAndBrokenPipesAndGivesThemBack) {
   int pipe_ends[2];
   ASSERT_EQ(pipe(pipe_ends), 0);
   const SignalActions before = CurrentActions();
@@ -137,7 +140,7 @@ TEST_F(TerminalSessionTest, OnAPipeOnlyIgnoresBrokenPipesAndGivesThatBackAtTheEn
   });
   close(pipe_ends[0]);
   close(pipe_ends[1]);
-  EXPECT_EQ(Changed(before, during), "PIPE");
+  EXPECT_EQ(Changed(before, during), "HUP INT PIPE TERM");
   EXPECT_EQ(Changed(before, CurrentActions()), "");
 }
 
@@ -152,6 +155,32 @@ TEST_F(TerminalSessionTest, AnEndingSignalRestoresTheTerminalThenReachesTheActio
   });
   EXPECT_EQ(terminations_seen, 1);
   EXPECT_TRUE(echoed_after_signal);
+}
+
+TEST_F(TerminalSessionTest, ARequestToEndWaitsWhileHeldAndIsActedOnWhenTheHoldEnds) {
+  PseudoTerminal terminal;
+  if (terminal.follower() < 0) GTEST_SKIP() << "no pseudo-terminal here";
+  int seen_while_held = -1;
+  bool requested_while_held = false;
+  bool echoed_while_held = true;
+  bool echoed_after = false;
+  WithStandardOutputOn(terminal.follower(), [&] {
+    const TerminalSession session;
+    {
+      const EndRequestHold hold;
+      raise(SIGHUP);
+      seen_while_held = terminations_seen;
+      requested_while_held = EndRequested();
+      echoed_while_held = terminal.Echoes();
+    }
+    echoed_after = terminal.Echoes();
+  });
+  EXPECT_EQ(seen_while_held, 0);
+  EXPECT_TRUE(requested_while_held);
+  EXPECT_FALSE(echoed_while_held);
+  EXPECT_EQ(terminations_seen, 1) << "the request was lost";
+  EXPECT_FALSE(EndRequested());
+  EXPECT_TRUE(echoed_after);
 }
 
 }  // namespace

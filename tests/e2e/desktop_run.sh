@@ -45,12 +45,13 @@ check "the monitor-error heading" "     ║                           PASTORION 
   "$(terminal_row nodisplay 3 59)"
 check "the frame's lower edge" "     ╚═" "$(terminal_row nodisplay 23 7)"
 
-# --- A signal or a crash ends the run in the middle of a screen: the terminal
-# gets its settings, its attributes and its cursor back all the same.
 tmux_format() {  # tmux_format NAME FORMAT
   tmux -S "$work/tmux.sock" display-message -p -t "$1" "$2"
 }
-for signal in TERM INT SEGV; do
+
+# --- A signal or a crash ends the run in the middle of a screen: the terminal
+# gets its settings, its attributes and its cursor back all the same.
+for signal in TERM INT HUP SEGV; do
   # The window of the run before must be gone, or it would be taken for this one's.
   until_true 10 no_program_window || true
   start_run "signal_$signal" "$display"
@@ -76,5 +77,53 @@ for signal in TERM INT SEGV; do
   check "echo is back after SIG$signal" "echo" "$(cat "$work/signal_$signal.echo")"
   check "the cursor is shown after SIG$signal" "1" "$(tmux_format "signal_$signal" '#{cursor_flag}')"
 done
+
+# --- Ctrl+Z from dash, which leaves the terminal's settings to the program:
+# echo is back at the prompt while the program is stopped, and off again once
+# fg has taken it on.
+until_true 10 no_program_window || true
+cat >"$work/stopped.sh" <<RUN
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='$work/stopped.raw' ASAN_OPTIONS=detect_leaks=0
+export CUPS_SERVER='$CUPS_SERVER' CUPS_SERVERROOT='$CUPS_SERVERROOT' HOME='$HOME'
+export DISPLAY='$display' ENV= PS1='$ '
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+exec dash -i
+RUN
+tmux -S "$work/tmux.sock" new-session -d -s stopped -x 80 -y 25 "bash '$work/stopped.sh'"
+tmux -S "$work/tmux.sock" send-keys -t stopped "'$program' 2>'$work/stopped.err'" Enter
+stopped_tty=$(tmux_format stopped '#{pane_tty}')
+echo_setting() { stty -F "$stopped_tty" -a | tr ' ;' '\n\n' | grep -x -e echo -e -echo; }
+echo_is() { [ "$(echo_setting)" == "$1" ]; }
+read -r window_x _ _ _ < <(window_geometry) || true
+check "a window for the run started from dash" "a window" "${window_x:+a window}"
+until_true 5 echo_is -echo || true
+check "typed keys are not echoed during the run from dash" "-echo" "$(echo_setting)"
+tmux -S "$work/tmux.sock" send-keys -t stopped C-z
+until_true 5 echo_is echo || true
+check "echo is back at dash's prompt after Ctrl+Z" "echo" "$(echo_setting)"
+check "the cursor is shown at dash's prompt" "1" "$(tmux_format stopped '#{cursor_flag}')"
+tmux -S "$work/tmux.sock" send-keys -t stopped "fg" Enter
+until_true 5 echo_is -echo || true
+check "echo is off again after fg" "-echo" "$(echo_setting)"
+stopped_cursor_hidden() { [ "$(tmux_format stopped '#{cursor_flag}')" == 0 ]; }
+until_true 5 stopped_cursor_hidden || true
+check "the cursor is hidden again after fg while the window is up" "0" \
+  "$(tmux_format stopped '#{cursor_flag}')"
+tmux -S "$work/tmux.sock" send-keys -t stopped C-c
+until_true 10 no_program_window && gone="gone" || gone="still there"
+check "the run goes on after fg and ends on Ctrl+C" "gone" "$gone"
+check "echo is back after the run from dash" "echo" "$(echo_setting)"
+
+# --- The display goes away under the run: one line of the program's own, the
+# exit code for it, and the terminal as it was.
+until_true 10 no_program_window || true
+start_run display_lost "$display"
+read -r window_x _ _ _ < <(window_geometry) || true
+check "a window for the run whose display goes away" "a window" "${window_x:+a window}"
+kill "$display_pid"
+check "the run ends with 3 when the display goes away" "3" "$(exit_code display_lost)"
+check "the run says why in one line" "pastorion: the display went away ($display)" \
+  "$(cat "$work/display_lost.err")"
+check "echo is back after the display went away" "echo" "$(cat "$work/display_lost.echo")"
 
 end_checks "end-to-end"

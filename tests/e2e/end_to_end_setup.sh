@@ -38,11 +38,11 @@ source "$end_to_end_dir/terminal_run.sh"
 start_display "$work"
 start_private_cupsd "$work" "${cupsd_settings:-}"
 
-# start_window_run NAME: the program started under NAME on the virtual
-# display and its window found; sets x0, y0, width and height, and checks
-# that the window is the page at a whole scale.
+# start_window_run NAME [SETUP]: the program started under NAME on the
+# virtual display (SETUP as for start_run) and its window found; sets x0, y0,
+# width and height, and checks that the window is the page at a whole scale.
 start_window_run() {
-  start_run "$1" "$display"
+  start_run "$1" "$display" "${2:-}"
   export DISPLAY="$display"
   read -r x0 y0 width height < <(window_geometry) || true
   check "the window is the page at a whole scale" "640 480" "${width:-} ${height:-}"

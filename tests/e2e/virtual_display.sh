@@ -16,8 +16,8 @@ display_settled() {  # display_settled FOLDER PID
 }
 
 # start_display FOLDER: Xvfb on a free display number, keeping its screen as an
-# XWD file in FOLDER, which pixel reads. Sets display and screen, and adds the
-# server to pids. The screen is 1024x768 unless display_size says otherwise.
+# XWD file in FOLDER, which pixel reads. Sets display, display_pid and screen,
+# and adds the server to pids. The screen is 1024x768 unless display_size says otherwise.
 start_display() {
   mkdir -p "$1/fb"
   local attempt number pid
@@ -37,6 +37,7 @@ start_display() {
     if [ -s "$1/display" ] && kill -0 "$pid" 2>/dev/null; then
       pids+=("$pid")
       display=":$number"
+      display_pid=$pid
       screen="$1/fb/Xvfb_screen0"
       return 0
     fi

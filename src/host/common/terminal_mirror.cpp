@@ -9,6 +9,7 @@
 
 #include "host/common/cp437.h"
 #include "host/common/terminal_kind.h"
+#include "host/common/terminal_session.h"
 
 namespace pastorion::host {
 namespace {
@@ -75,8 +76,12 @@ bool TerminalMirror::Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen
   const TerminalSize size = size_();
   const auto cells = static_cast<std::size_t>(screen.columns() * screen.rows());
   // The terminal's old contents are not the PC's: the mirror starts on a
-  // cleared terminal, and so does every clear or mode change.
-  if (!started_ || op.kind == pc::ConsoleOp::Kind::kClear ||
+  // cleared terminal, and so does every clear or mode change, and the first
+  // change after the process was stopped and the shell had the terminal.
+  const int taken_back_count = TerminalTakenBackCount();
+  const bool taken_back = taken_back_count != taken_back_count_;
+  taken_back_count_ = taken_back_count;
+  if (!started_ || op.kind == pc::ConsoleOp::Kind::kClear || taken_back ||
       op.kind == pc::ConsoleOp::Kind::kModeSet || shown_.size() != cells) {
     started_ = true;
     out += "\x1b[0m\x1b[2J";
@@ -95,6 +100,7 @@ void TerminalMirror::GraphicsMode(bool on) {
   if (on) {
     output_("\x1b[?25l");
     cursor_visible_ = 0;
+    NoteTerminalCursorHidden(true);
   }
   graphics_ = on;
 }
@@ -140,6 +146,7 @@ void TerminalMirror::AppendCursor(const pc::TextScreen& screen, TerminalSize siz
   if (visible != cursor_visible_) {
     out += visible != 0 ? "\x1b[?25h" : "\x1b[?25l";
     cursor_visible_ = visible;
+    NoteTerminalCursorHidden(visible == 0);
   }
 }
 

@@ -56,6 +56,7 @@ class TerminalMirror {
   int at_row_ = 0;
   int cursor_visible_ = -1;
   bool graphics_ = false;
+  int taken_back_count_ = 0;  // the terminal session's, when last seen
 };
 
 // The SGR sequence for a PC text attribute: foreground, background, blink.

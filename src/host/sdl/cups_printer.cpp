@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/common/cp437.h"
+#include "host/common/end_request.h"
 
 namespace pastorion::sdl {
 
@@ -14,11 +15,16 @@ struct CupsPrinter::Wait {
   std::chrono::milliseconds no_answer_limit;
   std::chrono::steady_clock::time_point give_up_at;
   bool gave_up = false;
+  // A request to end the process gives up a line's wait; the finishing of a
+  // job whose every line is written goes on, within the limit, and so does
+  // the cancelling of one that will not be whole.
+  bool end_request_gives_up = true;
 
   // Each call on the printer gets the whole limit.
-  void Start() {
+  void Start(bool for_a_line) {
     give_up_at = std::chrono::steady_clock::now() + no_answer_limit;
     gave_up = false;
+    end_request_gives_up = for_a_line;
   }
 
   // Once given up, every later wait of the same call gives up at once, so
@@ -26,7 +32,10 @@ struct CupsPrinter::Wait {
   bool GoOn() {
     if (gave_up) return false;
     const bool wanted = !while_waiting || while_waiting();
-    if (!wanted || std::chrono::steady_clock::now() >= give_up_at) gave_up = true;
+    if (!wanted || std::chrono::steady_clock::now() >= give_up_at ||
+        (end_request_gives_up && host::EndRequested())) {
+      gave_up = true;
+    }
     return !gave_up;
   }
 };
@@ -64,6 +73,10 @@ bool OptionIs(const cups_dest_t& dest, const char* name, const char* value) {
 }  // namespace
 
 struct CupsPrinter::Job {
+  // A signal that asks the process to end waits until the job is finished or
+  // cancelled, so that none is left on the server waiting for its document;
+  // then it ends the process. The first member, so let go last.
+  host::EndRequestHold hold;
   cups_dest_t* dest = nullptr;
   http_t* http = nullptr;
   cups_dinfo_t* info = nullptr;
@@ -88,9 +101,14 @@ pc::PrinterStatus StatusOfRefusedJob(int ipp_status) {
     case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
       return pc::PrinterStatus::kNotReady;
     default:
-      return ipp_status < IPP_STATUS_ERROR_BAD_REQUEST ? pc::PrinterStatus::kOk
-                                                       : pc::PrinterStatus::kGeneralFailure;
+      break;
   }
+  // Only an answer of the successful range took the job; a redirection, or
+  // libcups's own "invalid" (-1), did not.
+  constexpr int kLastSuccessful = 0x00FF;
+  return ipp_status >= IPP_STATUS_OK && ipp_status <= kLastSuccessful
+             ? pc::PrinterStatus::kOk
+             : pc::PrinterStatus::kGeneralFailure;
 }
 
 CupsPrinter::CupsPrinter(WhileWaiting while_waiting, std::chrono::milliseconds no_answer_limit)
@@ -106,7 +124,14 @@ pc::PrinterStatus CupsPrinter::Failure(pc::PrinterStatus status) const {
 }
 
 pc::PrinterStatus CupsPrinter::Write(const std::string& bytes) {
-  wait_->Start();
+  // Asked to end between two lines: the pass will not be whole. The
+  // cancelling gets a wait of its own.
+  if (job_ != nullptr && host::EndRequested()) {
+    wait_->Start(false);
+    CancelJob();
+    return pc::PrinterStatus::kNotReady;
+  }
+  wait_->Start(true);
   if (job_ == nullptr) {
     const pc::PrinterStatus opened = OpenJob();
     if (opened != pc::PrinterStatus::kOk) return opened;
@@ -153,7 +178,10 @@ pc::PrinterStatus CupsPrinter::OpenJob() {
   }
   const ipp_status_t created =
       cupsCreateDestJob(job->http, job->dest, job->info, &job->id, kJobTitle, 0, nullptr);
-  if (created >= IPP_STATUS_ERROR_BAD_REQUEST) return Failure(StatusOfRefusedJob(created));
+  if (const pc::PrinterStatus refused = StatusOfRefusedJob(created);
+      refused != pc::PrinterStatus::kOk) {
+    return Failure(refused);
+  }
   if (cupsStartDestDocument(job->http, job->dest, job->info, job->id, kJobTitle, kFormat, 0,
                             nullptr, 1) != HTTP_STATUS_CONTINUE) {
     const pc::PrinterStatus status = Failure(pc::PrinterStatus::kGeneralFailure);
@@ -166,7 +194,7 @@ pc::PrinterStatus CupsPrinter::OpenJob() {
 
 pc::PrinterStatus CupsPrinter::Finish() {
   if (job_ == nullptr) return pc::PrinterStatus::kOk;
-  wait_->Start();
+  wait_->Start(false);
   const pc::PrinterStatus status =
       Failure(StatusOfRefusedJob(cupsFinishDestDocument(job_->http, job_->dest, job_->info)));
   // A refused job would stay on the server, waiting for a document.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "host/common/current_directory.h"
+#include "host/sdl/display_loss.h"
 #include "host/sdl/event_pump.h"
 #include "host/sdl/page_window.h"
 #include "host/sdl/speaker_audio.h"
@@ -57,6 +58,7 @@ pc::MachineSetup SdlHost::Setup() {
   video_ = StartVideo(why_not);
   // The monitor-error screen says only that the display will not do.
   if (!video_) std::fprintf(stderr, "pastorion: %s\n", why_not.c_str());
+  if (video_) EndOnDisplayLoss();
   pc::MachineSetup setup;
   setup.adapter = video_ ? pc::Adapter::kVgaColour : pc::Adapter::kNone;
   clock_.Start();

@@ -44,6 +44,10 @@ constexpr double kArrivalMargin_s = 0.003;
 // nothing to play and nothing touched; a move or a key opens it again ahead
 // of the click that follows.
 constexpr std::int64_t kCloseAfterSilence_ns = 2'000'000'000;
+// A device that would not open again (the sound server was away) is tried
+// again at a later sound, no more often than this: each try may cost the
+// program a wait on the server.
+constexpr std::int64_t kRetryOpenAfter_ns = 1'000'000'000;
 
 }  // namespace
 
@@ -111,11 +115,17 @@ double SpeakerAudio::latency_ms() const {
 
 bool SpeakerAudio::Ready() {
   if (!available_) return false;
-  if (device_ == 0 && !Open()) {
-    available_ = false;
-    return false;
+  if (device_ != 0) return true;
+  const std::int64_t now_ns = host::ProgramClock::MonotonicNs();
+  if (failed_open_at_ns_ != 0 && now_ns - failed_open_at_ns_ < kRetryOpenAfter_ns) return false;
+  if (Open()) {
+    failed_open_at_ns_ = 0;
+    return true;
   }
-  return true;
+  failed_open_at_ns_ = now_ns;
+  if (!said_lost_) std::fprintf(stderr, "pastorion: no sound: %s\n", SDL_GetError());
+  said_lost_ = true;
+  return false;
 }
 
 void SpeakerAudio::KeepReady() {

@@ -3,7 +3,8 @@
 // from the same base as the program's clock. After a short silence the
 // device is closed, so that a waiting screen keeps no audio thread busy, and
 // it opens again when the person at the controls moves, or with the next
-// change.
+// change; if it will not (the sound server is away), it is tried again a
+// second later at the soonest, and the loss is said once on standard error.
 #pragma once
 
 #include <atomic>
@@ -27,7 +28,8 @@ class SpeakerAudio {
   SpeakerAudio(const SpeakerAudio&) = delete;
   SpeakerAudio& operator=(const SpeakerAudio&) = delete;
 
-  // There is a device to play on (it may be closed while silent).
+  // There is a device to play on (it may be closed while silent, or away
+  // for a while).
   bool available() const { return available_; }
   bool open() const { return device_ != 0; }
   int sample_rate() const { return sample_rate_; }
@@ -53,6 +55,8 @@ class SpeakerAudio {
   bool started_ = false;  // SDL's audio is running
   bool available_ = false;
   std::uint32_t device_ = 0;
+  std::int64_t failed_open_at_ns_ = 0;  // the last try to open again failed then; 0 none
+  bool said_lost_ = false;
   int sample_rate_ = 0;
   int buffer_samples_ = 0;
   double lag_samples_ = 0;
