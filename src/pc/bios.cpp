@@ -123,7 +123,6 @@ void MouseInterrupt(Machine& machine, Registers& r) {
     case 2: mouse.Hide(); break;
     case 3:
       machine.PollHost();
-      mouse.ApplyPending();
       r.bx = mouse.buttons_held();
       r.cx = static_cast<std::uint16_t>(mouse.x());
       r.dx = static_cast<std::uint16_t>(mouse.y());

@@ -80,6 +80,7 @@ int Machine::Run(const std::function<void()>& program) {
 }
 
 void Machine::Pause(ProgramTime delta_us) {
+  busy_since_poll_ = true;
   now_ += delta_us;
   OfferFrame();
   // A host that declined the page comes back early, when it can show it, so
@@ -148,6 +149,7 @@ bool Machine::ConsoleLineEnd() {
 }
 
 void Machine::SetSpeaker(double freq_hz) {
+  busy_since_poll_ = true;
   if (freq_hz == speaker_freq_hz_) return;
   speaker_freq_hz_ = freq_hz;
   host_.Speaker(now_, freq_hz);
@@ -174,6 +176,11 @@ void Machine::PollHost() {
   const PollResult result = host_.Poll(now_, events_);
   if (result.now > now_) now_ = result.now;
   for (const PointerEvent& event : events_) mouse_.Queue(event);
+  if (std::exchange(busy_since_poll_, false)) {
+    mouse_.CatchUp();
+  } else {
+    mouse_.ApplyPending();
+  }
   if (result.close_requested && close_handler_) close_handler_();
 }
 

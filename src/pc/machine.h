@@ -81,6 +81,7 @@ class Machine {
   void MarkFrameDirty() {
     frame_.CountChange();
     frame_dirty_ = true;
+    busy_since_poll_ = true;
   }
   void SetGraphicsOn(bool on);
   // The screen description: a change goes to the host with the next frame.
@@ -115,6 +116,9 @@ class Machine {
   void FinishPrinting();
 
   // One mouse status call: time, the host's events, the page and pointer.
+  // The driver takes the events one change at a time while the program
+  // polls, and as they have left the buttons when it was busy since its last
+  // status call.
   void PollHost();
   // The mouse driver's pointer changed (position or visibility).
   void PointerChanged();
@@ -133,6 +137,8 @@ class Machine {
   ProgramTime now_ = 0;
   Frame frame_;
   bool frame_dirty_ = false;
+  // The program paused, sounded or drew since its last mouse status call.
+  bool busy_since_poll_ = false;
   TextSource text_source_ = nullptr;  // the screen's text changed since the last frame
   bool graphics_on_ = false;
   std::uint8_t bios_mode_;
