@@ -107,8 +107,6 @@ std::uint16_t EquipmentWord(Adapter adapter) {
 }
 
 void MouseInterrupt(Machine& machine, Registers& r) {
-  // The program has turned back to the user: a print pass is over.
-  machine.FinishPrinting();
   MouseDriver& mouse = machine.mouse();
   // Without a driver the interrupt returns at once: AX = 0 stays 0, so a
   // reset reports no mouse.
