@@ -28,8 +28,8 @@ constexpr const char* kHelp =
     "another).\n"
     "\n"
     "Exit status: 0 when the run ends normally, 1 when graphics cannot start,\n"
-    "the run-time error number (150 and above) when printing fails, 2 when the\n"
-    "command line is wrong.\n";
+    "2 when the command line is wrong, 160 when standard output cannot be\n"
+    "written. A printer that fails does not end the run.\n";
 
 constexpr const char* kVersion =
     "pastorion " PASTORION_VERSION
