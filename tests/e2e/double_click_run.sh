@@ -10,9 +10,9 @@
 set -euo pipefail
 source "$(dirname "$0")/end_to_end_setup.sh" "$1"
 
-# The statement's number, the first character cell of panel row 5 (page x
-# 77 to 84, y 129 to 135) row by row, 1 for a lit pixel, as the golden pictures of the
-# questionnaire have them.
+# The statement's number: the first character cell of panel row 5 (page x
+# 77 to 84, y 129 to 135) row by row, 1 for a lit pixel, as the golden
+# picture of statement 2 has it.
 kStatementTwo="01111100 11000110 00000110 00011100 00110000 01100110 11111110"
 statement_digit() {
   local y bits=()
