@@ -261,35 +261,115 @@ TEST_F(AdviceScreenTest, QuitEndsTheRunOnThePageAndOnTheConfirmation) {
   }
 }
 
-TEST_F(AdviceScreenTest, APrinterFailureEndsTheRunWithItsErrorNumber) {
+constexpr std::string_view kPrintAgain =
+    "\"Print\" to print again, or on \"Cancel\" to cancel printing.";
+
+TEST_F(AdviceScreenTest, AFailedPrintPassSaysWhichFailureItWasAndTheRunGoesOn) {
   struct Case {
     int at_line;
     pc::PrinterStatus status;
-    int exit_code;
+    std::string_view message;
   };
+  constexpr std::string_view kNotReady =
+      "The  printer is not ready or OFF-LINE.  Check it and click on";
+  constexpr std::string_view kOutOfPaper =
+      "The  printer  is  out of paper.  Put paper in it and click on";
+  constexpr std::string_view kWriteFault =
+      "The  printer  reports  a  write fault.  Check it and click on";
+  constexpr std::string_view kGeneralFailure =
+      "The printer reports a general failure.  Check it and click on";
   const Case cases[] = {
-      {1, pc::PrinterStatus::kNotReady, 152},
-      {2, pc::PrinterStatus::kOutOfPaper, 159},
-      {8, pc::PrinterStatus::kWriteFault, 160},       // the empty line at the paragraph break
-      {19, pc::PrinterStatus::kGeneralFailure, 162},  // the last empty line
+      {1, pc::PrinterStatus::kNotReady, kNotReady},
+      {19, pc::PrinterStatus::kNotReady, kNotReady},
+      {1, pc::PrinterStatus::kOutOfPaper, kOutOfPaper},
+      {19, pc::PrinterStatus::kOutOfPaper, kOutOfPaper},
+      {1, pc::PrinterStatus::kWriteFault, kWriteFault},
+      {19, pc::PrinterStatus::kWriteFault, kWriteFault},  // the last empty line
+      {1, pc::PrinterStatus::kGeneralFailure, kGeneralFailure},
+      {19, pc::PrinterStatus::kGeneralFailure, kGeneralFailure},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.at_line);
+    SCOPED_TRACE(std::string(c.message) + " at line " + std::to_string(c.at_line));
+    const script::PrinterFailure failure{.at_line = c.at_line, .status = c.status};
+
+    // The confirmation says what failed, and waits.
+    screen_run::ResetProgramState();
+    returned_ = false;
+    ScreenRun failed;
+    failed.config().printer_failure = failure;
+    ClickBarPrint(failed);
+    ClickConfirmPrint(failed);
+    EXPECT_EQ(ShowAdviceFor(failed, {"Leadership control"}), std::nullopt) << "the run goes on";
+    EXPECT_EQ(failed.host().printout(), AsPrinted(kLeadershipControlPrinted, c.at_line - 1));
+    EXPECT_EQ(failed.host().printer_lines_tried(), c.at_line) << "no line after the failure";
+    EXPECT_EQ(failed.host().printer_jobs(), 0);
+    EXPECT_TRUE(RowShows(failed.frame(), kLeftColumnX, AdviceRowTop(5), c.message));
+    EXPECT_TRUE(RowShows(failed.frame(), kLeftColumnX, AdviceRowTop(6), kPrintAgain));
+    EXPECT_EQ(failed.frame().Pixel(262, 169), 15) << "\"Print\" is raised again";
+    EXPECT_EQ(MissBuzzes(failed.host().speaker_timeline()), 1);
+    EXPECT_EQ(failed.host().warps().back(), (script::PointerPosition{321, 202}));
+    EXPECT_TRUE(failed.frame().pointer_visible);
+    EXPECT_EQ(failed.host().transcript().find("Runtime error"), std::string::npos);
+
+    // "Print" there runs the whole page again, as a new job.
+    screen_run::ResetProgramState();
+    returned_ = false;
+    ScreenRun again;
+    again.config().printer_failure = failure;
+    ClickBarPrint(again);
+    ClickConfirmPrint(again);
+    ClickConfirmPrint(again);
+    EXPECT_EQ(ShowAdviceFor(again, {"Leadership control"}), 0);
+    EXPECT_TRUE(returned_);
+    EXPECT_EQ(again.host().printout(), AsPrinted(kLeadershipControlPrinted, c.at_line - 1) +
+                                           AsPrinted(kLeadershipControlPrinted));
+    EXPECT_EQ(again.host().printer_lines_tried(), c.at_line + 19);
+    EXPECT_EQ(again.host().printer_jobs(), 1);
+  }
+}
+
+TEST_F(AdviceScreenTest, AfterAFailedPassCancelAndBothButtonsGoBackAndQuitQuits) {
+  struct Case {
+    const char* what;
+    std::function<void(ScreenRun&)> then;
+    bool returned;
+  };
+  const Case cases[] = {
+      {"Cancel", [](ScreenRun& run) { ClickCancel(run); }, true},
+      {"both buttons", [](ScreenRun& run) { BothBeside(run); }, true},
+      {"Quit", [](ScreenRun& run) { ClickQuit(run); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     screen_run::ResetProgramState();
     returned_ = false;
     ScreenRun run;
-    run.config().printer_failure = script::PrinterFailure{.at_line = c.at_line, .status = c.status};
+    run.config().printer_failure = script::PrinterFailure{.at_line = 3, .from_then_on = true};
     ClickBarPrint(run);
     ClickConfirmPrint(run);
-    EXPECT_EQ(ShowAdviceFor(run, {"Leadership control"}), c.exit_code);
-    EXPECT_FALSE(returned_);
-    EXPECT_EQ(run.host().printout(), AsPrinted(kLeadershipControlPrinted, c.at_line - 1));
-    EXPECT_EQ(run.host().printer_lines_tried(), c.at_line) << "no line after the failure";
-    EXPECT_TRUE(run.machine().graphics_on()) << "the screen stays in graphics";
-    EXPECT_NE(run.host().transcript().find("Runtime error " + std::to_string(c.exit_code)),
-              std::string::npos);
-    EXPECT_EQ(run.host().transcript().find("Pastorion (c)"), std::string::npos);
+    c.then(run);
+    EXPECT_EQ(ShowAdviceFor(run, {"Leadership control"}), 0);
+    EXPECT_EQ(returned_, c.returned);
+    EXPECT_EQ(run.host().printer_lines_tried(), 3);
+    EXPECT_EQ(run.host().printout(), AsPrinted(kLeadershipControlPrinted, 2));
+    EXPECT_EQ(run.host().transcript().find("Runtime error"), std::string::npos);
+    EXPECT_EQ(run.host().transcript().find("Pastorion (c)") != std::string::npos, !c.returned)
+        << "the closing notice after Quit";
   }
+}
+
+TEST_F(AdviceScreenTest, AJobRefusedAtItsEndIsSeenOnTheConfirmation) {
+  screen_run::ResetProgramState();
+  ScreenRun run;
+  run.config().printer_refuses_jobs = pc::PrinterStatus::kOutOfPaper;
+  ClickBarPrint(run);
+  ClickConfirmPrint(run);
+  EXPECT_EQ(ShowAdviceFor(run, {"Leadership control"}), std::nullopt);
+  EXPECT_EQ(run.host().printer_lines_tried(), 19);
+  EXPECT_EQ(run.host().printer_jobs(), 0);
+  EXPECT_TRUE(RowShows(run.frame(), kLeftColumnX, AdviceRowTop(5),
+                       "The  printer  is  out of paper.  Put paper in it and click on"));
+  EXPECT_EQ(MissBuzzes(run.host().speaker_timeline()), 1);
 }
 
 TEST_F(AdviceScreenTest, AnUnknownNameClearsThePanelAndReturns) {

@@ -170,26 +170,82 @@ TEST_F(AnswerCaptureTest, BothButtonsAfterAHeldLeftButtonAreClicksNotAPass) {
   EXPECT_GE(MissBuzzes(run_.host().speaker_timeline()), 3);
 }
 
-TEST_F(AnswerCaptureTest, BothButtonsPassTheStatementFromAPollThatFoundTheLeftButtonUp) {
-  // Held left and right buttons beside the buttons keep missing. Lifting the
-  // left button and pressing it again arrive together during a miss, so the
-  // next poll's first read finds it up and its second read finds it down
-  // with the right button: the statement is passed. The buttons stay held
-  // into statement 2, where they are clicks beside the buttons again.
+TEST_F(AnswerCaptureTest, BothButtonsPassTheStatementWhenTheRightGoesDownFirst) {
+  // While the screen waits, right and left go down together, the right one
+  // first: the first read of a pass finds the left button still up, the
+  // second finds both held, and the statement is passed. The buttons stay
+  // held into statement 2, where they are clicks beside the buttons.
   run_.hand()
       .Move(kBeside.x, kBeside.y)
-      .Press(script::kLeftButton)
-      .Wait(20)
+      .Wait(100)
       .Press(script::kRightButton)
-      .Wait(400)
-      .Release(script::kLeftButton)
       .Press(script::kLeftButton)
-      .Wait(1000)
+      .Wait(400)
       .ReleaseBoth();
   EXPECT_EQ(RunQuestionnaireScreen([] { StatementBank[1].Score = 2; }), std::nullopt);
   EXPECT_EQ(CurrentStatement, 2);
   EXPECT_EQ(StatementBank[1].Score, 2) << "a passed statement keeps its score";
   EXPECT_EQ(StatementBank[2].Score, 0);
+  EXPECT_GE(MissBuzzes(run_.host().speaker_timeline()), 1);
+}
+
+TEST_F(AnswerCaptureTest, WhatTheHandDoesWhileTheNextStatementComesIsNotAnAnswer) {
+  // An answer takes the chirp and its pause, 550 ms, before the next
+  // statement is shown and polled for. A click made meanwhile and released
+  // is gone; a button still held counts; while the screen waits, however
+  // short a click is, it is an answer.
+  struct Case {
+    const char* what;
+    std::function<void(script::ScriptedHand&, screen_run::Point)> hand;
+    int answers;
+  };
+  const auto double_click = [](int apart_ms) {
+    return [apart_ms](script::ScriptedHand& hand, screen_run::Point bar) {
+      hand.DoubleClick(bar.x, bar.y, apart_ms);
+    };
+  };
+  const Case cases[] = {
+      {"double click 80 ms apart", double_click(80), 1},
+      {"double click 150 ms apart", double_click(150), 1},
+      {"double click 300 ms apart", double_click(300), 1},
+      {"double click 450 ms apart", double_click(450), 1},
+      // The second click comes 150 ms after statement 2 is shown.
+      {"double click 700 ms apart", double_click(700), 2},
+      {"a press held through the pause",
+       [](script::ScriptedHand& hand, screen_run::Point bar) {
+         hand.Move(bar.x, bar.y).Hold(script::kLeftButton, 700);
+       },
+       2},
+      {"a 5 ms click while the screen waits",
+       [](script::ScriptedHand& hand, screen_run::Point bar) {
+         hand.Move(bar.x, bar.y).Wait(1000).Hold(script::kLeftButton, 5);
+       },
+       1},
+      {"a press and release within one poll",
+       [](script::ScriptedHand& hand, screen_run::Point bar) {
+         hand.Move(bar.x, bar.y).Wait(1000).Press().Release();
+       },
+       1},
+  };
+  const screen_run::Point bar = ButtonCentre(kBars[2].caption, kBars[2].x, kBars[2].y);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen_run::ResetProgramState();
+    ScreenRun run;
+    c.hand(run.hand(), bar);
+    // Then the hand rests for a second, and the screen waits on.
+    run.hand().Wait(1000);
+    EXPECT_EQ(run.Run([] {
+      FillStatementBank();
+      RunQuestionnaire();
+    }),
+              std::nullopt);
+    EXPECT_EQ(CurrentStatement, c.answers + 1) << "answers recorded";
+    for (int n = 1; n <= c.answers; ++n) {
+      EXPECT_EQ(StatementBank[n].Score, StatementBank[n].Polarity == '-' ? 1 : 2) << n;
+    }
+    EXPECT_EQ(StatementBank[c.answers + 1].Score, 0) << "the statement shown waits";
+  }
 }
 
 TEST_F(AnswerCaptureTest, QuitEndsTheRunOnAnyStatement) {

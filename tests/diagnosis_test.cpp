@@ -228,38 +228,36 @@ TEST_F(DiagnosisTest, BothButtonsEndTheRunAtOnceLeavingTheScreen) {
   EXPECT_EQ(run.frame().pixels(), untouched.frame().pixels());
 }
 
-TEST_F(DiagnosisTest, AJobRefusedWhenFinishedStopsTheRunAsAFailedLastLineDoes) {
+TEST_F(DiagnosisTest, AJobRefusedWhenFinishedShowsAsAFailedLastLineDoes) {
   const Setting setting{.areas = {3, 1, 2, 4, 5, 6}};  // "Leadership control" second
   const screen_run::Point second = AreaButtonCentre(2);
   auto print_second = [&](ScreenRun& run) {
     run.hand().Click(second.x, second.y);
     run.ClickButton("Print", 244, 397);
     run.ClickButton("Print", 260, 178);
-    run.ClickButton(kQuitButton);
   };
-  for (const auto& [refusal, exit_code] : {std::pair{pc::PrinterStatus::kGeneralFailure, 162},
-                                           std::pair{pc::PrinterStatus::kNotReady, 152}}) {
-    SCOPED_TRACE(exit_code);
+  for (const pc::PrinterStatus refusal :
+       {pc::PrinterStatus::kGeneralFailure, pc::PrinterStatus::kNotReady}) {
+    SCOPED_TRACE(static_cast<int>(refusal));
     screen_run::ResetProgramState();
     ScreenRun last_line_failed;
     last_line_failed.config().printer_failure = script::PrinterFailure{19, refusal, false};
     print_second(last_line_failed);
-    ASSERT_EQ(RunDiagnosisScreen(last_line_failed, setting), exit_code);
+    ASSERT_EQ(RunDiagnosisScreen(last_line_failed, setting), std::nullopt);
 
     screen_run::ResetProgramState();
     ScreenRun refused;
     refused.config().printer_refuses_jobs = refusal;
     print_second(refused);
-    EXPECT_EQ(RunDiagnosisScreen(refused, setting), exit_code);
+    EXPECT_EQ(RunDiagnosisScreen(refused, setting), std::nullopt) << "the run goes on";
     EXPECT_EQ(refused.host().printer_lines_tried(), 19);
     EXPECT_EQ(refused.host().printer_jobs(), 0);
-    // The diagnosis screen has not moved on: the confirmation with "Print"
-    // pressed, the same report at the job's last line, no closing notice.
+    // The confirmation says the same failure, waiting for "Print" or
+    // "Cancel"; nothing on the console.
     EXPECT_EQ(refused.frame().pixels(), last_line_failed.frame().pixels());
     EXPECT_EQ(refused.host().warps(), last_line_failed.host().warps());
-    EXPECT_EQ(refused.host().transcript(), last_line_failed.host().transcript());
-    EXPECT_TRUE(refused.machine().graphics_on());
-    EXPECT_EQ(refused.machine().mouse().visibility_level(), -1) << "the exit step ran";
+    EXPECT_EQ(refused.host().transcript().find("Runtime error"), std::string::npos);
+    EXPECT_TRUE(refused.frame().pointer_visible);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using pc::MouseDriver;
@@ -72,6 +74,61 @@ TEST(MouseDriverTest, BothButtonsHeldTogether) {
   EXPECT_EQ(mouse.buttons_held(), 1) << "one change a call";
   mouse.ApplyPending();
   EXPECT_EQ(mouse.buttons_held(), 3) << "the other button need not wait";
+}
+
+TEST(MouseDriverTest, CatchingUpReportsTheButtonsAsTheyAreNow) {
+  struct Case {
+    const char* what;
+    std::vector<PointerEvent> queued;
+    std::uint16_t held_before;
+    std::uint16_t held_after;
+  };
+  const Case cases[] = {
+      {"a click made and released",
+       {{Kind::kButtonDown, 7, 8, 1}, {Kind::kButtonUp, 9, 10, 1}},
+       0,
+       0},
+      {"a press still held", {{Kind::kButtonDown, 7, 8, 1}}, 0, 1},
+      {"a release and a new press",
+       {{Kind::kButtonUp, 7, 8, 1}, {Kind::kButtonDown, 9, 10, 1}},
+       1,
+       1},
+      {"the left released, the right pressed",
+       {{Kind::kButtonUp, 7, 8, 1}, {Kind::kButtonDown, 9, 10, 2}},
+       1,
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MouseDriver mouse(true, 2);
+    mouse.Reset();
+    if (c.held_before != 0) {
+      mouse.Queue({Kind::kButtonDown, 0, 0, 1});
+      mouse.ApplyPending();
+    }
+    ASSERT_EQ(mouse.buttons_held(), c.held_before);
+    for (const PointerEvent& event : c.queued) mouse.Queue(event);
+    mouse.CatchUp();
+    EXPECT_EQ(mouse.buttons_held(), c.held_after);
+    EXPECT_EQ(mouse.x(), c.queued.back().x);
+    EXPECT_EQ(mouse.y(), c.queued.back().y);
+    mouse.ApplyPending();
+    EXPECT_EQ(mouse.buttons_held(), c.held_after) << "nothing was kept for later";
+  }
+}
+
+TEST(MouseDriverTest, AChangeCaughtUpWithIsSeenByAWholePass) {
+  MouseDriver mouse(true, 2);
+  mouse.Reset();
+  mouse.Queue({Kind::kButtonDown, 5, 5, 1});
+  mouse.CatchUp();
+  mouse.Queue({Kind::kButtonUp, 5, 5, 1});
+  for (int poll = 1; poll < MouseDriver::kSightingsPerChange; ++poll) {
+    mouse.ApplyPending();
+    EXPECT_EQ(mouse.buttons_held(), 1) << "poll " << poll;
+  }
+  mouse.ApplyPending();
+  EXPECT_EQ(mouse.buttons_held(), 0);
 }
 
 TEST(MouseDriverTest, MotionIsClippedToTheRange) {

@@ -9,9 +9,9 @@
 
 #include "../tools/dialogue_screens.h"
 #include "host/script/png_image.h"
-#include "run_state/interview_values.h"
 #include "program_fixture.h"
 #include "questionnaire/statement_bank.h"
+#include "run_state/interview_values.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
 
@@ -26,7 +26,8 @@ using Steps = std::function<void(Hand&)>;
 namespace click = dialogue_screens::click;
 
 // Both buttons held beside every button: the left one first, which misses,
-// then the right one; both released at once. The hand then rests past the
+// then the right one, pressed during the miss and still held when the wait
+// looks again; both released at once. The hand then rests past the
 // next screen's pauses, so that a click after it comes while that screen
 // waits.
 void SkipWithBothButtons(Hand& h) {
@@ -35,8 +36,8 @@ void SkipWithBothButtons(Hand& h) {
       .Press(script::kLeftButton)
       .Wait(100)
       .Press(script::kRightButton)
-      .Release(script::kLeftButton)
-      .Release(script::kRightButton)
+      .Wait(1)
+      .ReleaseBoth()
       .Wait(1000);
 }
 

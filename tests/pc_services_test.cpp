@@ -176,17 +176,16 @@ TEST(RunErrorAddressTest, ALeftOutLocationIsTheCallersLine) {
   EXPECT_NE(host.transcript().find(offset), std::string::npos) << host.transcript();
 }
 
-TEST_F(PcServicesTest, AJobRefusedWhenFinishedEndsTheRunAtItsLastLine) {
-  // Finished at the next call of the mouse driver, or at the end of the run.
+TEST_F(PcServicesTest, AJobRefusedWhenFinishedEndsTheRunWithIOCheckingOn) {
+  // Finished by a flush, or at the end of the run.
   struct Case {
     const char* after_printing;
     std::function<void()> then;
   };
   const Case cases[] = {
-      {"a mouse call",
+      {"a flush",
        [] {
-         pc::Registers move{.ax = 4, .cx = 100, .dx = 100};
-         pc::Intr(0x33, move);
+         pc::FlushPrinter();
          exit_log.push_back("went on");
        }},
       {"the end of the run", [] {}},
@@ -207,10 +206,56 @@ TEST_F(PcServicesTest, AJobRefusedWhenFinishedEndsTheRunAtItsLastLine) {
     });
     EXPECT_EQ(code, 162);
     EXPECT_EQ(exit_log, (std::vector<std::string>{"second", "first"}));
-    EXPECT_TRUE(refusing.warps().empty()) << "the mouse call did not go through";
     EXPECT_EQ(refusing.transcript().substr(0, 18), "Runtime error 162 ");
     EXPECT_EQ(refusing.printer_jobs(), 0);
   }
+}
+
+TEST_F(PcServicesTest, WithIOCheckingOffAFailureWaitsForIOResultAndStopsThePrinterUntilRead) {
+  script::ScriptConfig config;
+  config.printer_failure = script::PrinterFailure{2, pc::PrinterStatus::kOutOfPaper, false};
+  script::ScriptHost printer_host(config);
+  pc::Machine printing(printer_host);
+  std::vector<int> results;
+  const int code = printing.Run([&] {
+    pc::OpenPrinter();
+    pc::SetIOChecking(false);
+    pc::PrinterWriteLn("first line");
+    results.push_back(pc::IOResult());
+    pc::PrinterWriteLn("fails");
+    pc::PrinterWriteLn("skipped, as the error was not read");
+    pc::FlushPrinter();
+    results.push_back(pc::IOResult());
+    results.push_back(pc::IOResult());
+    pc::PrinterWriteLn("a new job");
+    pc::FlushPrinter();
+    results.push_back(pc::IOResult());
+    pc::SetIOChecking(true);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(results, (std::vector<int>{0, 159, 0, 0}));
+  EXPECT_EQ(printer_host.printer_lines_tried(), 3);
+  EXPECT_EQ(printer_host.printout(), "first line\r\na new job\r\n");
+  EXPECT_EQ(printer_host.printer_jobs(), 1) << "the failed line ended the first job";
+  EXPECT_EQ(printer_host.transcript(), "");
+}
+
+TEST_F(PcServicesTest, WithIOCheckingOffARefusedJobIsTheFlushsResult) {
+  script::ScriptConfig config;
+  config.printer_refuses_jobs = pc::PrinterStatus::kNotReady;
+  script::ScriptHost refusing(config);
+  pc::Machine printing(refusing);
+  int result = -1;
+  const int code = printing.Run([&] {
+    pc::OpenPrinter();
+    pc::SetIOChecking(false);
+    pc::PrinterWriteLn("only line");
+    pc::FlushPrinter();
+    result = pc::IOResult();
+  });
+  EXPECT_EQ(code, 0) << "the job was finished once, by the flush";
+  EXPECT_EQ(result, 152);
+  EXPECT_EQ(refusing.transcript(), "");
 }
 
 TEST_F(PcServicesTest, APrintPassIsOneJob) {

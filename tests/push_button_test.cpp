@@ -285,8 +285,8 @@ TEST_F(WaitForChoiceTest, PressedLookStaysAfterAMissUntilAHit) {
       .Press(script::kLeftButton)
       .Wait(100)
       .Press(script::kRightButton)
-      .Release(script::kLeftButton)
-      .Release(script::kRightButton)
+      .Wait(1)
+      .ReleaseBoth()
       .Wait(10)
       .Click(180, 250);
   ASSERT_EQ(Wait(), std::nullopt);

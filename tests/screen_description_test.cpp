@@ -111,7 +111,7 @@ std::string ScreenName(const ::testing::TestParamInfo<SnapshotScreen>& info) {
 void PrintTo(const SnapshotScreen& screen, std::ostream* out) { *out << screen.name; }
 
 bool IsAdvicePage(const std::string& name) {
-  return name.starts_with("advice_") && name != "advice_print_confirmation";
+  return name.starts_with("advice_") && !name.starts_with("advice_print_");
 }
 
 // Every screen but the advice pages past the first: they all wait on the same
@@ -281,6 +281,22 @@ const std::map<std::string, Expected>& ExpectedScreens() {
       {"advice_print_confirmation",
        {{"Please make sure your printer is ON-LINE, then click on \"Print\" to print, or on "
          "\"Cancel\" to cancel printing."},
+        {"Print", "Cancel", "Quit"}}},
+      {"advice_print_failed_not_ready",
+       {{"The printer is not ready or OFF-LINE. Check it and click on \"Print\" to print "
+         "again, or on \"Cancel\" to cancel printing."},
+        {"Print", "Cancel", "Quit"}}},
+      {"advice_print_failed_out_of_paper",
+       {{"The printer is out of paper. Put paper in it and click on \"Print\" to print "
+         "again, or on \"Cancel\" to cancel printing."},
+        {"Print", "Cancel", "Quit"}}},
+      {"advice_print_failed_write_fault",
+       {{"The printer reports a write fault. Check it and click on \"Print\" to print "
+         "again, or on \"Cancel\" to cancel printing."},
+        {"Print", "Cancel", "Quit"}}},
+      {"advice_print_failed_general_failure",
+       {{"The printer reports a general failure. Check it and click on \"Print\" to print "
+         "again, or on \"Cancel\" to cancel printing."},
         {"Print", "Cancel", "Quit"}}},
   };
   return expected;

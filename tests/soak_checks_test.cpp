@@ -2,6 +2,7 @@
 // could show is caught.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -50,27 +51,24 @@ TEST(SoakChecksTest, AWholeRunThatPrintsIsSound) {
   EXPECT_EQ(CheckRun(plan, outcome), std::vector<std::string>{});
 }
 
-TEST(SoakChecksTest, AnInjectedPrinterFailureEndsTheRunAtThatLine) {
+TEST(SoakChecksTest, AnInjectedPrinterFailureEndsThePassAtThatLineAndNotTheRun) {
   RunPlan plan = PrintingRun();
   plan.config.printer_failure = script::PrinterFailure{.at_line = 5};
   const RunOutcome outcome = RunOnce(plan);
-  EXPECT_EQ(outcome.exit_code, 152);
+  EXPECT_EQ(outcome.exit_code, 0) << "\"Quit\" on the confirmation that says what failed";
   ASSERT_EQ(outcome.jobs.size(), 1u);
   EXPECT_EQ(outcome.jobs[0].lines.size(), 5u);
   EXPECT_EQ(CheckRun(plan, outcome), std::vector<std::string>{});
 }
 
-TEST(SoakChecksTest, AJobRefusedWhenFinishedEndsTheRunWithItsError) {
+TEST(SoakChecksTest, AJobRefusedWhenFinishedIsAFailureOfThePass) {
   RunPlan plan = PrintingRun();
   plan.config.printer_refuses_jobs = pc::PrinterStatus::kWriteFault;
   const RunOutcome outcome = RunOnce(plan);
-  EXPECT_EQ(outcome.exit_code, 160);
+  EXPECT_EQ(outcome.exit_code, 0);
   ASSERT_EQ(outcome.jobs.size(), 1u);
   EXPECT_EQ(outcome.jobs[0].finish, pc::PrinterStatus::kWriteFault);
   EXPECT_EQ(CheckRun(plan, outcome), std::vector<std::string>{});
-  RunOutcome carried_on = outcome;
-  carried_on.exit_code = 0;
-  EXPECT_FALSE(CheckRun(plan, carried_on).empty());
 }
 
 // Each case spoils one thing of a sound run's outcome; the checks must name it.
@@ -94,7 +92,7 @@ TEST(SoakChecksTest, EachFaultIsCaught) {
       {"not a shortlisted area's page", [](RunOutcome& o) { o.shortlist[0] = "Youth"; }},
       {"not made to fail",
        [](RunOutcome& o) { o.jobs[0].lines.back().status = pc::PrinterStatus::kOutOfPaper; }},
-      {"after a failure",
+      {"after its failure",
        [](RunOutcome& o) { o.jobs[0].lines[4].status = pc::PrinterStatus::kNotReady; }},
       {"not made to refuse",
        [](RunOutcome& o) { o.jobs[0].finish = pc::PrinterStatus::kGeneralFailure; }},
@@ -115,17 +113,17 @@ TEST(SoakChecksTest, EachFaultIsCaught) {
   }
 }
 
-TEST(SoakChecksTest, AnUnreportedOrMisreportedPrinterFailureIsCaught) {
+TEST(SoakChecksTest, AnUnreportedPrinterFailureOrOneThatEndedTheRunIsCaught) {
   RunPlan plan = PrintingRun();
   plan.config.printer_failure = script::PrinterFailure{.at_line = 5};
   const RunOutcome failed = RunOnce(plan);
-  RunOutcome carried_on = failed;
-  carried_on.exit_code = 0;
-  EXPECT_FALSE(CheckRun(plan, carried_on).empty());
-  RunOutcome wrong_error = failed;
-  wrong_error.exit_code = 159;
-  wrong_error.transcript.replace(wrong_error.transcript.rfind("152"), 3, "159");
-  EXPECT_FALSE(CheckRun(plan, wrong_error).empty());
+  RunOutcome unreported = failed;
+  unreported.jobs[0].lines[4].status = pc::PrinterStatus::kOk;
+  EXPECT_FALSE(CheckRun(plan, unreported).empty());
+  RunOutcome ended = failed;
+  ended.exit_code = 152;
+  ended.transcript += "Runtime error 152 at 1234:0042.\n";
+  EXPECT_FALSE(CheckRun(plan, ended).empty());
   // A printer that was never made to fail, yet the run claims it did.
   EXPECT_FALSE(CheckRun(PrintingRun(), failed).empty());
 }
@@ -158,7 +156,14 @@ TEST(SoakChecksTest, TheCorpusSeedsReachTheDiagnosisPrintAndFail) {
       {"diagnosis_seed5", [](const RunOutcome& o) { return o.current_statement == 101; }},
       {"prints_seed38", [](const RunOutcome& o) { return !o.jobs.empty() && o.exit_code == 0; }},
       {"printer_fails_seed40",
-       [](const RunOutcome& o) { return !o.jobs.empty() && o.exit_code > 150; }},
+       [](const RunOutcome& o) {
+         return std::ranges::any_of(o.jobs, [](const PrintJob& job) {
+           return job.finish != pc::PrinterStatus::kOk ||
+                  std::ranges::any_of(job.lines, [](const PrinterLine& line) {
+                    return line.status != pc::PrinterStatus::kOk;
+                  });
+         });
+       }},
   };
   for (const auto& seed : kSeeds) {
     std::ifstream in(std::string(PASTORION_SOURCE_DIR) + "/tests/soak/corpus/" + seed.file,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,8 @@ struct Screen {
   std::function<void()> prepare;  // program state before the screen runs
   std::function<void()> run;
   std::function<void(script::ScriptedHand&)> reach;
+  // The printer's failure, for the screens a failed print leads to.
+  std::optional<script::PrinterFailure> printer_failure = std::nullopt;
 };
 
 // The diagnosis for a mood, a count of serious areas and a form of address,
@@ -81,6 +84,8 @@ inline const std::vector<Screen>& Screens() {
   };
   const auto diagnosis = [] { RunDiagnosis(); };
   const auto leadership_control = [] { ShowAdvice("Leadership control"); };
+  // "Print" on the bar, then on the confirmation.
+  const auto print = [](script::ScriptedHand& h) { h.Click(264, 400).Click(276, 181); };
   static const std::vector<Screen> screens = {
       {"questionnaire_statement_1", nothing, questionnaire, no_clicks},
       {"questionnaire_statement_2", nothing, questionnaire,
@@ -96,6 +101,14 @@ inline const std::vector<Screen>& Screens() {
       {"diagnosis_s9", Diagnosed(0, '4', "Sister"), diagnosis, no_clicks},
       {"advice_print_confirmation", nothing, leadership_control,
        [](script::ScriptedHand& h) { h.Click(264, 400); }},
+      {"advice_print_failed_not_ready", nothing, leadership_control, print,
+       script::PrinterFailure{.at_line = 1, .status = pc::PrinterStatus::kNotReady}},
+      {"advice_print_failed_out_of_paper", nothing, leadership_control, print,
+       script::PrinterFailure{.at_line = 1, .status = pc::PrinterStatus::kOutOfPaper}},
+      {"advice_print_failed_write_fault", nothing, leadership_control, print,
+       script::PrinterFailure{.at_line = 1, .status = pc::PrinterStatus::kWriteFault}},
+      {"advice_print_failed_general_failure", nothing, leadership_control, print,
+       script::PrinterFailure{.at_line = 1, .status = pc::PrinterStatus::kGeneralFailure}},
   };
   return screens;
 }
@@ -163,6 +176,7 @@ inline Shot ShootThen(const Screen& screen,
   script::ScriptHost host;
   pc::Machine machine(host);
   ResetProgramState();
+  host.config().printer_failure = screen.printer_failure;
   screen.reach(host.hand());
   if (then) then(host.hand());
   try {

@@ -6,6 +6,7 @@
 //   CheckStatementRows  the faults of one statement's two rows
 //   SplitAdvicePage     an advice page as its two paragraphs of built rows
 //   ProseParagraphs     stored dialogue rows as their paragraphs
+//   PrintMessageParagraphs  the print confirmation's messages
 //   TextSources         every stored text the check knows of, by name
 //   kAllowances         quoted rows whose width strays from the rule
 //   CheckTextSource     the faults of one source, as readable messages
@@ -24,6 +25,7 @@
 
 #include "advice/advice_catalogue.h"
 #include "advice/advice_page.h"
+#include "advice/print_messages.h"
 #include "run_state/interview_values.h"
 #include "interview/opening_dialogue.h"
 #include "questionnaire/statement_bank.h"
@@ -328,6 +330,29 @@ inline std::vector<Paragraph> StatementParagraphs() {
   return paragraphs;
 }
 
+// The print confirmation's message before a print and after each failure
+// of the printer, as rows 5 and 6.
+inline std::vector<Paragraph> PrintMessageParagraphs() {
+  struct Failure {
+    const char* place;
+    std::uint16_t error;
+  };
+  constexpr Failure kFailures[] = {{"after not ready", 152},
+                                   {"after out of paper", 159},
+                                   {"after a write fault", 160},
+                                   {"after a general failure", 162}};
+  const auto rows = [](const PrintMessage& message) {
+    return std::vector<std::string>{std::string(message.first), std::string(message.second)};
+  };
+  std::vector<Paragraph> paragraphs = {
+      {"before a print", 5, kLeftColumnWidth, rows(PrintPrompt())}};
+  for (const Failure& failure : kFailures) {
+    paragraphs.push_back(
+        {failure.place, 5, kLeftColumnWidth, rows(PrintFailureMessage(failure.error))});
+  }
+  return paragraphs;
+}
+
 struct TextSource {
   std::string_view name;
   std::vector<Paragraph> (*paragraphs)();
@@ -340,6 +365,7 @@ inline const std::vector<TextSource>& TextSources() {
       {"advice pages", AdvicePageParagraphs},
       {"opening dialogue", OpeningDialogueParagraphs},
       {"diagnosis summaries", SummaryParagraphs},
+      {"print confirmation", PrintMessageParagraphs},
       {"statement bank", StatementParagraphs, CheckStatementRows},
   };
   return sources;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "advice/advice_catalogue.h"
+#include "advice/print_messages.h"
 #include "hw/mouse_services.h"
 #include "run_state/interview_values.h"
 #include "run_state/quit_program.h"
@@ -36,6 +37,44 @@ enum ConfirmationChoice : std::size_t { kConfirmPrint, kConfirmCancel, kConfirmQ
 
 void Draw(const Button& button) { AdviceButtons.DrawButton(button.caption, button.x, button.y); }
 
+// The print pass checks each printer operation itself, with I/O checking off,
+// so that a printer that fails ends the pass and not the run: after a failure
+// nothing more of the pass is sent.
+void PrintLine(std::string_view text) {
+  if (Advice.PrintError != 0) return;
+  pc::SetIOChecking(false);
+  pc::PrinterWriteLn(text);
+  pc::SetIOChecking(true);
+  Advice.PrintError = pc::IOResult();
+}
+
+// The job of the pass goes to print; the print system may refuse it only now.
+void EndPrintJob() {
+  if (Advice.PrintError != 0) return;
+  pc::SetIOChecking(false);
+  pc::FlushPrinter();
+  pc::SetIOChecking(true);
+  Advice.PrintError = pc::IOResult();
+}
+
+// The confirmation screen with its message; the miss buzz after a failure.
+void ShowConfirmation(const PrintMessage& message, bool after_failure) {
+  ClearPanel();
+  AdviceButtons.PressedLook = false;
+  // The message goes to the screen, not to the printer.
+  Advice.PrintMirror = 0;
+  WriteAdviceLine(5, message.first);
+  WriteAdviceLine(6, message.second);
+  Draw(kConfirmationButtons[kConfirmPrint]);
+  Draw(kConfirmationButtons[kConfirmCancel]);
+  if (after_failure) AdviceButtons.MissBuzz();
+  MouseMoveTo(321, 202);
+  MouseShow();
+  const auto choice = AdviceButtons.WaitForChoice(kConfirmationButtons);
+  if (choice == kConfirmQuit) QuitProgram();
+  Advice.PrintMirror = choice == kConfirmPrint ? 1 : 0;
+}
+
 }  // namespace
 
 void ResetAdvice() { Advice = {}; }
@@ -55,8 +94,8 @@ void WriteAdviceLine(std::int16_t row, std::string_view text) {
   const pc::ShortString<255> line(text);
   if (Advice.PrintMirror != 0) {
     // A row number skipped by exactly one is the paragraph break.
-    if (row == Advice.LastPrintedRow + 2) pc::PrinterWriteLn("");
-    pc::PrinterWriteLn(line);
+    if (row == Advice.LastPrintedRow + 2) PrintLine("");
+    PrintLine(line);
     Advice.LastPrintedRow = row;
     return;
   }
@@ -69,21 +108,9 @@ void WriteAdviceLine(std::int16_t row, std::string_view text) {
   NoteRow(kLeftColumnX, top, line);
 }
 
-void PrintConfirmation() {
-  ClearPanel();
-  AdviceButtons.PressedLook = false;
-  // The message goes to the screen, not to the printer.
-  Advice.PrintMirror = 0;
-  WriteAdviceLine(5, "Please  make  sure  your  printer  is  ON-LINE, then click on");
-  WriteAdviceLine(6, "\"Print\" to print, or on \"Cancel\" to cancel printing.");
-  Draw(kConfirmationButtons[kConfirmPrint]);
-  Draw(kConfirmationButtons[kConfirmCancel]);
-  MouseMoveTo(321, 202);
-  MouseShow();
-  const auto choice = AdviceButtons.WaitForChoice(kConfirmationButtons);
-  if (choice == kConfirmQuit) QuitProgram();
-  Advice.PrintMirror = choice == kConfirmPrint ? 1 : 0;
-}
+void PrintConfirmation() { ShowConfirmation(PrintPrompt(), false); }
+
+void PrintFailed() { ShowConfirmation(PrintFailureMessage(Advice.PrintError), true); }
 
 void AdviceButtonBar() {
   AdviceButtons.PressedLook = false;
@@ -102,15 +129,21 @@ void AdviceButtonBar() {
 void RunAdvicePage(const AdvicePage& page, std::string_view spouse_word) {
   Advice.PrintMirror = 0;
   for (;;) {
+    Advice.PrintError = 0;
     for (int i = 0; i < kAdviceRowsPerPage; ++i) {
       WriteAdviceLine(static_cast<std::int16_t>(AdviceRowNumber(page, i)),
                       BuildAdviceRow(page.rows[i], spouse_word));
     }
     if (Advice.PrintMirror == 1) {
-      pc::PrinterWriteLn("");
-      pc::PrinterWriteLn("");
+      PrintLine("");
+      PrintLine("");
+      EndPrintJob();
       Advice.PrintMirror = 0;
-      return;
+      if (Advice.PrintError == 0) return;
+      // The run goes on: "Print" on the confirmation runs the print pass again.
+      PrintFailed();
+      if (Advice.PrintMirror != 1) return;
+      continue;
     }
     Advice.PrintMirror = 0;
     AdviceButtonBar();

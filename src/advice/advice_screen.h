@@ -13,6 +13,9 @@ namespace pastorion {
 struct AdviceState {
   std::uint8_t PrintMirror = 0;     // 1: rows go to the printer, not the screen
   std::int16_t LastPrintedRow = 0;  // row of the last line sent to the printer
+  // The run-time error number with which the print pass failed; 0 while it
+  // has not. Once set, no further line of the pass is sent.
+  std::uint16_t PrintError = 0;
 };
 extern AdviceState Advice;
 
@@ -28,6 +31,10 @@ void ShowAdvice(std::string_view name);
 void WriteAdviceLine(std::int16_t row, std::string_view text);
 void AdviceButtonBar();
 void PrintConfirmation();
+// The confirmation again after a print pass that failed: it says which
+// failure it was, sounds the miss buzz, and returns with PrintMirror = 1 for
+// "Print" (the whole page again, as a new job) and 0 for "Cancel".
+void PrintFailed();
 // The pass loop of one page: screen pass, button bar, optional print pass.
 void RunAdvicePage(const AdvicePage& page, std::string_view spouse_word);
 

@@ -107,8 +107,6 @@ std::uint16_t EquipmentWord(Adapter adapter) {
 }
 
 void MouseInterrupt(Machine& machine, Registers& r) {
-  // The program has turned back to the user: a print pass is over.
-  machine.FinishPrinting();
   MouseDriver& mouse = machine.mouse();
   // Without a driver the interrupt returns at once: AX = 0 stays 0, so a
   // reset reports no mouse.
@@ -123,7 +121,6 @@ void MouseInterrupt(Machine& machine, Registers& r) {
     case 2: mouse.Hide(); break;
     case 3:
       machine.PollHost();
-      mouse.ApplyPending();
       r.bx = mouse.buttons_held();
       r.cx = static_cast<std::uint16_t>(mouse.x());
       r.dx = static_cast<std::uint16_t>(mouse.y());

@@ -172,15 +172,17 @@ class Host {
   // The speaker turned on at freq_hz (0 = off) at program time `at`.
   virtual void Speaker(ProgramTime at, double freq_hz) = 0;
 
-  // One write to the printer port; the whole of `bytes` or a failure.
+  // One write to the printer port; the whole of `bytes` or a failure. A
+  // failed write ends the job it was in (a print system cancels it), so the
+  // next write begins a new one.
   virtual PrinterStatus PrinterWrite(const std::string& bytes) = 0;
 
-  // The program has stopped writing to the printer for now (it called the
-  // mouse driver again, or the run ended): a host that batches writes into
+  // The program flushed the printer device at the end of a print pass, or
+  // the run ended with lines written since: a host that batches writes into
   // jobs finishes the job here, and says how that went. A print system may
   // refuse a job only when it is finished (too large, say); that is a failure
-  // of the print pass, and the machine stops the run with it as it does for a
-  // failed write. kOk when no job was open.
+  // of the print pass, reported to the program as a failed write is. kOk when
+  // no job was open.
   virtual PrinterStatus PrinterIdle() = 0;
 
   // The run is over: its exit steps have run and, after a run-time error, its

@@ -14,9 +14,10 @@ Machine* current_machine = nullptr;
 bool IsTextMode(std::uint8_t mode) { return mode <= 3 || mode == 7; }
 
 // The run-time error number of a failed device: 150 plus the device's
-// critical-error code.
+// critical-error code; 0 when it did not fail.
 std::uint16_t DeviceErrorNumber(PrinterStatus status) {
   constexpr std::uint16_t kDeviceErrorBase = 150;
+  if (status == PrinterStatus::kOk) return 0;
   return static_cast<std::uint16_t>(kDeviceErrorBase + static_cast<std::uint16_t>(status));
 }
 
@@ -53,10 +54,12 @@ int Machine::Run(const std::function<void()>& program) {
   } catch (const RunEnd& halted) {
     end = halted;
   }
-  // A job still open is finished before the exit steps, so that a refusal
-  // ends the run as any other printer failure does.
+  // A job the program left open is finished before the exit steps, so that
+  // its lines are not lost; a refusal then ends the run as a failed flush
+  // with I/O checking on would, located at the job's last line.
   try {
-    FinishPrinting();
+    const std::uint16_t refused = PrinterFlush();
+    if (refused != 0) RunError(refused, printer_where_);
   } catch (const RunEnd& refused) {
     if (!end.run_time_error) end = refused;
   }
@@ -80,6 +83,7 @@ int Machine::Run(const std::function<void()>& program) {
 }
 
 void Machine::Pause(ProgramTime delta_us) {
+  busy_since_poll_ = true;
   now_ += delta_us;
   OfferFrame();
   // A host that declined the page comes back early, when it can show it, so
@@ -148,23 +152,23 @@ bool Machine::ConsoleLineEnd() {
 }
 
 void Machine::SetSpeaker(double freq_hz) {
+  busy_since_poll_ = true;
   if (freq_hz == speaker_freq_hz_) return;
   speaker_freq_hz_ = freq_hz;
   host_.Speaker(now_, freq_hz);
 }
 
-void Machine::PrinterWrite(const std::string& bytes, CodeLocation where) {
-  printer_busy_ = true;
+std::uint16_t Machine::PrinterWrite(const std::string& bytes, CodeLocation where) {
   printer_where_ = where;
   const PrinterStatus status = host_.PrinterWrite(bytes);
-  if (status != PrinterStatus::kOk) RunError(DeviceErrorNumber(status), where);
+  printer_busy_ = status == PrinterStatus::kOk;
+  return DeviceErrorNumber(status);
 }
 
-void Machine::FinishPrinting() {
-  if (!printer_busy_) return;
+std::uint16_t Machine::PrinterFlush() {
+  if (!printer_busy_) return 0;
   printer_busy_ = false;
-  const PrinterStatus status = host_.PrinterIdle();
-  if (status != PrinterStatus::kOk) RunError(DeviceErrorNumber(status), printer_where_);
+  return DeviceErrorNumber(host_.PrinterIdle());
 }
 
 void Machine::PollHost() {
@@ -174,6 +178,11 @@ void Machine::PollHost() {
   const PollResult result = host_.Poll(now_, events_);
   if (result.now > now_) now_ = result.now;
   for (const PointerEvent& event : events_) mouse_.Queue(event);
+  if (std::exchange(busy_since_poll_, false)) {
+    mouse_.CatchUp();
+  } else {
+    mouse_.ApplyPending();
+  }
   if (result.close_requested && close_handler_) close_handler_();
 }
 

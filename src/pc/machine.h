@@ -81,6 +81,7 @@ class Machine {
   void MarkFrameDirty() {
     frame_.CountChange();
     frame_dirty_ = true;
+    busy_since_poll_ = true;
   }
   void SetGraphicsOn(bool on);
   // The screen description: a change goes to the host with the next frame.
@@ -103,18 +104,23 @@ class Machine {
   // would grow with every click.
   void SetSpeaker(double freq_hz);
 
-  // The printer port. A failed write ends the run with the device's
-  // run-time error, located where the program wrote.
+  // The printer port. A write and a flush give the device's run-time error
+  // number when they fail, 0 when they succeed; the I/O check is the
+  // caller's (system.cpp). A failed write ends the job it was in.
   void SetPrinterOpen() { printer_open_ = true; }
-  void PrinterWrite(const std::string& bytes, CodeLocation where);
-  // The program has turned from the printer (it called the mouse driver, or
-  // the run ended): the host finishes the job, and a job it refuses then ends
-  // the run as a failed write would, located at the job's last line. Until
-  // then the program has not moved on, so the stop comes out on the screen
-  // the print pass left.
-  void FinishPrinting();
+  std::uint16_t PrinterWrite(const std::string& bytes, CodeLocation where);
+  // The host finishes the job of the lines written since the last flush.
+  std::uint16_t PrinterFlush();
+  // I/O checking and the error that waits for IOResult.
+  bool io_checking() const { return io_checking_; }
+  void set_io_checking(bool on) { io_checking_ = on; }
+  std::uint16_t io_result() const { return io_result_; }
+  void set_io_result(std::uint16_t error) { io_result_ = error; }
 
   // One mouse status call: time, the host's events, the page and pointer.
+  // The driver takes the events one change at a time while the program
+  // polls, and as they have left the buttons when it was busy since its last
+  // status call.
   void PollHost();
   // The mouse driver's pointer changed (position or visibility).
   void PointerChanged();
@@ -133,6 +139,8 @@ class Machine {
   ProgramTime now_ = 0;
   Frame frame_;
   bool frame_dirty_ = false;
+  // The program paused, sounded or drew since its last mouse status call.
+  bool busy_since_poll_ = false;
   TextSource text_source_ = nullptr;  // the screen's text changed since the last frame
   bool graphics_on_ = false;
   std::uint8_t bios_mode_;
@@ -145,6 +153,8 @@ class Machine {
   bool printer_open_ = false;
   bool printer_busy_ = false;  // written to since the job was last finished
   CodeLocation printer_where_ = CodeLocation::Current();  // the program's last write to it
+  bool io_checking_ = true;
+  std::uint16_t io_result_ = 0;
   ExitStep exit_proc_ = nullptr;
   ExitStep close_handler_ = nullptr;
   std::vector<PointerEvent> events_;  // scratch for PollHost

@@ -51,6 +51,30 @@ void MouseDriver::ApplyPending() {
     Clip();
     pending_.pop_front();
   }
+  CountSightings();
+}
+
+void MouseDriver::CatchUp() {
+  std::uint16_t held = held_;
+  for (const PointerEvent& event : pending_) {
+    if (event.kind != PointerEvent::Kind::kMotion) {
+      const auto bit = static_cast<std::uint16_t>(event.button == 2 ? 2 : 1);
+      held = event.kind == PointerEvent::Kind::kButtonDown ? (held | bit) : (held & ~bit);
+    }
+    x_ = event.x;
+    y_ = event.y;
+  }
+  pending_.clear();
+  Clip();
+  for (int index = 0; index < 2; ++index) {
+    const auto bit = static_cast<std::uint16_t>(1 << index);
+    if ((held ^ held_) & bit) sightings_[index] = 0;
+  }
+  held_ = held;
+  CountSightings();
+}
+
+void MouseDriver::CountSightings() {
   for (int& sightings : sightings_) {
     if (sightings < kSightingsPerChange) ++sightings;
   }

@@ -30,21 +30,29 @@ class MouseDriver {
   void Hide();  // function 2
   // Takes the host's events into the queue.
   void Queue(const PointerEvent& event) { pending_.push_back(event); }
-  // Function 3: applies the queued motion and at most one button change. A
-  // button's new state is reported by a few status calls before that button
-  // may change again, so that a press and release that arrive together are
-  // seen down by every read of one pass of a wait loop, and no click is lost
-  // however short.
+  // Function 3 while the program polls: applies the queued motion and at
+  // most one button change. A button's new state is reported by a few status
+  // calls before that button may change again, so that a press and release
+  // that arrive together are seen down by every read of one pass of a wait
+  // loop, and no click is lost however short.
   void ApplyPending();
+  // Function 3 after the program was busy (it paused, sounded or drew) since
+  // its last status call: what the hand did meanwhile was not seen by anyone,
+  // so the driver reports the buttons and the position as they are now, as
+  // the PC's driver did. A press still held counts; one already released is
+  // gone, and is not taken by the next screen.
+  void CatchUp();
 
   // How many status calls report a button's state before it may change.
   static constexpr int kSightingsPerChange = 3;
-  void MoveTo(int x, int y);              // function 4
+  void MoveTo(int x, int y);                // function 4
   void SetHorizontalRange(int lo, int hi);  // function 7
   void SetVerticalRange(int lo, int hi);    // function 8
 
  private:
   void Clip();
+  // One more status call has reported each button's state.
+  void CountSightings();
 
   bool present_;
   std::uint16_t button_count_;

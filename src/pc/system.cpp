@@ -9,6 +9,22 @@ namespace {
 
 constexpr std::uint16_t kFileNotOpen = 103;
 
+// The I/O check after a device operation that gave `error` (0: none).
+void CheckIO(Machine& machine, std::uint16_t error, CodeLocation where) {
+  if (error == 0) return;
+  if (machine.io_checking()) RunError(error, where);
+  machine.set_io_result(error);
+}
+
+// A printer operation is skipped while an error waits for IOResult; one on a
+// printer that was never opened fails.
+bool PrinterReady(Machine& machine, CodeLocation where) {
+  if (machine.io_result() != 0) return false;
+  if (machine.printer_open()) return true;
+  CheckIO(machine, kFileNotOpen, where);
+  return false;
+}
+
 }  // namespace
 
 ExitStep& ExitProc() { return Machine::Current().exit_proc(); }
@@ -27,14 +43,29 @@ void RunError(std::uint16_t error_number, CodeLocation where) {
 
 void SetBreakHandler(ExitStep handler) { Machine::Current().SetCloseHandler(handler); }
 
+void SetIOChecking(bool on) { Machine::Current().set_io_checking(on); }
+
+std::uint16_t IOResult() {
+  Machine& machine = Machine::Current();
+  const std::uint16_t error = machine.io_result();
+  machine.set_io_result(0);
+  return error;
+}
+
 void OpenPrinter() { Machine::Current().SetPrinterOpen(); }
 
 void PrinterWriteLn(std::string_view text, CodeLocation where) {
   Machine& machine = Machine::Current();
-  if (!machine.printer_open()) RunError(kFileNotOpen, where);
+  if (!PrinterReady(machine, where)) return;
   std::string line(text);
   line += "\r\n";
-  machine.PrinterWrite(line, where);
+  CheckIO(machine, machine.PrinterWrite(line, where), where);
+}
+
+void FlushPrinter(CodeLocation where) {
+  Machine& machine = Machine::Current();
+  if (!PrinterReady(machine, where)) return;
+  CheckIO(machine, machine.PrinterFlush(), where);
 }
 
 }  // namespace pc

@@ -30,9 +30,21 @@ ExitStep& ExitProc();
 // ignored.
 void SetBreakHandler(ExitStep handler);
 
+// I/O checking, on at power-on: a failed printer operation then ends the run
+// with its run-time error. Off, the run goes on: the error number waits for
+// IOResult, and every printer operation after it does nothing until
+// IOResult has been read.
+void SetIOChecking(bool on);
+// The error number of the last failed operation done with I/O checking off,
+// or 0; reading it clears it.
+std::uint16_t IOResult();
+
 // The printer device LPT1: opened for output in raw mode at start-up.
 void OpenPrinter();
 // Writes one line (ended by CR LF) to the printer, then its I/O check.
 void PrinterWriteLn(std::string_view text, CodeLocation where = CodeLocation::Current());
+// Flushes the printer device, then its I/O check: the print system takes the
+// lines written since the last flush as one job, and may refuse it only now.
+void FlushPrinter(CodeLocation where = CodeLocation::Current());
 
 }  // namespace pc

@@ -14,7 +14,6 @@ using Faults = std::vector<std::string>;
 
 constexpr int kStatements = 100;
 constexpr int kAreas = 25;
-constexpr int kPrinterErrorBase = 150;
 constexpr int kConsoleWriteFault = 160;
 
 // A page as the printer gets it: its rows with one empty line at the
@@ -45,6 +44,10 @@ void CheckExitCode(const RunPlan& plan, const RunOutcome& outcome, Faults& fault
     faults.push_back("the console refused every write, yet the run ended with " +
                      std::to_string(code));
   }
+  if (code == kConsoleWriteFault && !plan.config.console_broken) {
+    faults.push_back("the run ended with " + std::to_string(code) +
+                     " though the console took every write");
+  }
   if (code >= 100 && !plan.config.console_broken) {
     char report[32];
     std::snprintf(report, sizeof report, "Runtime error %03d at ", code);
@@ -58,47 +61,47 @@ void CheckExitCode(const RunPlan& plan, const RunOutcome& outcome, Faults& fault
   if (outcome.exit_steps_left) faults.push_back("an exit step was left installed");
 }
 
-// Every write is one whole line; a failed write, or a job the printer
-// refused when it was finished, is the run's last print and ends the run
-// with its error; each job is a shortlisted area's page, whole, or cut off
-// only by a failed write.
+// Every write is one whole line; a failed write ends its job, and a job the
+// printer refused when it was finished was refused because it was made to;
+// each job is a shortlisted area's page, whole, or cut off only by a failed
+// write. A failure ends the print pass, never the run.
 void CheckPrintout(const RunPlan& plan, const RunOutcome& outcome, Faults& faults) {
   int lines_tried = 0;
   bool line_failed = false;
-  std::optional<pc::PrinterStatus> failure;
+  bool any_failure = false;
   for (std::size_t j = 0; j < outcome.jobs.size(); ++j) {
     const PrintJob& job = outcome.jobs[j];
     std::vector<std::string> written;
+    bool job_failed = false;
     for (const PrinterLine& line : job.lines) {
       ++lines_tried;
-      if (failure) {
+      if (job_failed) {
         faults.push_back("line " + std::to_string(lines_tried) +
-                         " went to the printer after a failure");
+                         " went to the printer in a job after its failure");
         return;
       }
       if (!IsWholeLine(line.bytes)) {
         faults.push_back("printer line " + std::to_string(lines_tried) + " is not one whole line");
       }
       if (line.status != pc::PrinterStatus::kOk) {
-        failure = line.status;
-        line_failed = true;
+        job_failed = line_failed = any_failure = true;
       } else {
         written.push_back(line.bytes);
       }
     }
     if (job.finish != pc::PrinterStatus::kOk) {
+      any_failure = true;
       if (!plan.config.printer_refuses_jobs) {
         faults.push_back("print job " + std::to_string(j + 1) +
                          " was refused though the printer was not made to refuse it");
       }
-      if (!failure) failure = job.finish;
     }
     bool matched = false;
     for (const pastorion::AdvicePage& page : pastorion::AdviceCatalogue()) {
       if (std::ranges::find(outcome.shortlist, page.area_name) == outcome.shortlist.end()) continue;
       const std::vector<std::string> expected = PrintedPage(page, outcome.spouse_word);
       const bool whole = written == expected;
-      const bool cut_by_failure = line_failed && written.size() < expected.size() &&
+      const bool cut_by_failure = job_failed && written.size() < expected.size() &&
                                   std::equal(written.begin(), written.end(), expected.begin());
       if (whole || cut_by_failure) matched = true;
     }
@@ -114,16 +117,10 @@ void CheckPrintout(const RunPlan& plan, const RunOutcome& outcome, Faults& fault
     faults.push_back(should_fail ? "the injected printer failure was not reported"
                                  : "a printer write failed that was not made to fail");
   }
-  if (failure && outcome.exit_code) {
-    const int expected = kPrinterErrorBase + static_cast<int>(*failure);
-    if (*outcome.exit_code != expected) {
-      faults.push_back("a printer failure ended the run with " +
-                       std::to_string(*outcome.exit_code) + ", not " + std::to_string(expected));
-    }
-  }
-  if (!failure && outcome.exit_code && *outcome.exit_code > kPrinterErrorBase &&
-      *outcome.exit_code < kConsoleWriteFault) {
-    faults.push_back("the run ended with a printer error but no write failed");
+  if (any_failure && outcome.exit_code && *outcome.exit_code != 0 &&
+      !plan.config.console_broken) {
+    faults.push_back("a printer failure ended the run with " +
+                     std::to_string(*outcome.exit_code));
   }
 }
 

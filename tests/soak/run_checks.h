@@ -10,9 +10,9 @@
 namespace soak {
 
 // The exit codes a run may end with: every regular end, a refused font or
-// driver or a failed graphics start, and the run-time errors of a failed
-// printer (150 plus the device's code) or console.
-inline constexpr int kDocumentedExitCodes[] = {0, 1, 152, 159, 160, 162};
+// driver or a failed graphics start, and the run-time error of a console
+// that cannot be written. A failed printer does not end the run.
+inline constexpr int kDocumentedExitCodes[] = {0, 1, 160};
 
 // The faults found, one sentence each; none when the run was sound.
 std::vector<std::string> CheckRun(const RunPlan& plan, const RunOutcome& outcome);

@@ -21,6 +21,8 @@ class JobKeepingHost : public script::ScriptHost {
     if (!job_open_) jobs_.emplace_back();
     job_open_ = true;
     jobs_.back().lines.push_back({bytes, status});
+    // A failed line ends its job; the next line begins another.
+    job_open_ = status == pc::PrinterStatus::kOk;
     return status;
   }
   pc::PrinterStatus PrinterIdle() override {

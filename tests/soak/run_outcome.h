@@ -16,9 +16,9 @@ struct PrinterLine {
   pc::PrinterStatus status = pc::PrinterStatus::kOk;
 };
 
-// One print job: the lines the program wrote between two idles, and what
-// the printer said when the job was finished (kOk: taken, or not finished
-// because a line failed).
+// One print job: the lines the program wrote up to a flush or a failed line,
+// and what the printer said when the job was finished (kOk: taken, or not
+// finished because a line failed).
 struct PrintJob {
   std::vector<PrinterLine> lines;
   pc::PrinterStatus finish = pc::PrinterStatus::kOk;

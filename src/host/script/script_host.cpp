@@ -108,9 +108,10 @@ bool ScriptHost::PrinterFailsLine(int line) const {
 }
 
 pc::PrinterStatus ScriptHost::PrinterWrite(const std::string& bytes) {
-  printer_job_open_ = true;
   ++printer_lines_tried_;
-  if (PrinterFailsLine(printer_lines_tried_)) return config_.printer_failure->status;
+  // A failed line ends its job, as a print server cancels it.
+  printer_job_open_ = !PrinterFailsLine(printer_lines_tried_);
+  if (!printer_job_open_) return config_.printer_failure->status;
   printout_ += bytes;
   return pc::PrinterStatus::kOk;
 }

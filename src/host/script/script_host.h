@@ -95,7 +95,7 @@ class ScriptHost : public pc::Host {
   std::string printout_;
   int printer_lines_tried_ = 0;
   int printer_jobs_ = 0;
-  bool printer_job_open_ = false;  // written to since the last idle
+  bool printer_job_open_ = false;  // written to since the last idle, and no line failed
   std::string unshown_report_;
 };
 

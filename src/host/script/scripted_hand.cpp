@@ -31,12 +31,30 @@ ScriptedHand& ScriptedHand::Wait(int ms) {
   return Append({.kind = Step::Kind::kWait, .wait_us = ms * kMicrosecondsPerMillisecond});
 }
 
+ScriptedHand& ScriptedHand::Mark() { return Append({.kind = Step::Kind::kMark}); }
+
+ScriptedHand& ScriptedHand::WaitSinceMark(int ms) {
+  return Append({.kind = Step::Kind::kWaitSinceMark, .wait_us = ms * kMicrosecondsPerMillisecond});
+}
+
 ScriptedHand& ScriptedHand::Hold(int button, int ms) {
   return Press(button).Wait(ms).Release(button);
 }
 
 ScriptedHand& ScriptedHand::Click(int x, int y) {
   return Move(x, y).Hold(kLeftButton, kClickHold_ms);
+}
+
+ScriptedHand& ScriptedHand::DoubleClick(int x, int y, int apart_ms) {
+  return Move(x, y)
+      .Mark()
+      .Press()
+      .WaitSinceMark(kClickHold_ms)
+      .Release()
+      .WaitSinceMark(apart_ms)
+      .Press()
+      .WaitSinceMark(apart_ms + kClickHold_ms)
+      .Release();
 }
 
 ScriptedHand& ScriptedHand::PressBoth() { return Press(kLeftButton).Press(kRightButton); }
@@ -78,6 +96,12 @@ bool ScriptedHand::TakeSteps(pc::ProgramTime now, std::vector<pc::PointerEvent>&
         }
         if (now - wait_began_ < step.wait_us) return close;
         waiting_ = false;
+        break;
+      case Step::Kind::kMark:
+        mark_ = now;
+        break;
+      case Step::Kind::kWaitSinceMark:
+        if (now - mark_ < step.wait_us) return close;
         break;
       case Step::Kind::kClose:
         close = true;

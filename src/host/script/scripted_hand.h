@@ -23,8 +23,18 @@ class ScriptedHand {
   // poll at which the wait was reached.
   ScriptedHand& Wait(int ms);
   ScriptedHand& Hold(int button, int ms);
+  // Notes the program time at which the hand gets here, for WaitSinceMark.
+  ScriptedHand& Mark();
+  // No further step until the program's clock is `ms` past the mark. Unlike
+  // Wait, this keeps to the clock however long the program was busy before
+  // it polled again: the steps whose time came meanwhile arrive together.
+  ScriptedHand& WaitSinceMark(int ms);
   // Move, press, hold 50 ms, release: a click a person makes.
   ScriptedHand& Click(int x, int y);
+  // Two such clicks `apart_ms` from press to press, kept to the clock: a
+  // quick second click comes while the program may still be answering the
+  // first.
+  ScriptedHand& DoubleClick(int x, int y, int apart_ms);
   ScriptedHand& PressBoth();
   ScriptedHand& ReleaseBoth();
   ScriptedHand& HoldBoth(int ms);
@@ -44,12 +54,12 @@ class ScriptedHand {
 
  private:
   struct Step {
-    enum class Kind { kMove, kPress, kRelease, kWait, kClose };
+    enum class Kind { kMove, kPress, kRelease, kWait, kMark, kWaitSinceMark, kClose };
     Kind kind;
     int x = 0;  // kMove
     int y = 0;
     int button = 0;               // kPress, kRelease
-    pc::ProgramTime wait_us = 0;  // kWait
+    pc::ProgramTime wait_us = 0;  // kWait, kWaitSinceMark
   };
 
   ScriptedHand& Append(const Step& step);
@@ -58,6 +68,7 @@ class ScriptedHand {
   std::size_t next_ = 0;
   bool waiting_ = false;  // the step at next_ is a wait that has begun
   pc::ProgramTime wait_began_ = 0;
+  pc::ProgramTime mark_ = 0;
   // Where the hand is; it starts at the middle of the page.
   int x_ = 320;
   int y_ = 240;

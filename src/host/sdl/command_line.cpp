@@ -28,8 +28,9 @@ constexpr const char* kHelp =
     "another).\n"
     "\n"
     "Exit status: 0 when the run ends normally, 1 when graphics cannot start,\n"
-    "the run-time error number (150 and above) when printing fails, 2 when the\n"
-    "command line is wrong.\n";
+    "2 when the command line is wrong, 3 when the display goes away during the\n"
+    "run, 160 when standard output cannot be written. A printer that fails does\n"
+    "not end the run.\n";
 
 constexpr const char* kVersion =
     "pastorion " PASTORION_VERSION

@@ -51,6 +51,7 @@ pc::MachineSetup WebHost::Setup() {
   clock_.Start();
   speaker_.Restart();
   last_event_at_ = 0;
+  paused_events_.clear();
   idle_wait_ms_ = kFirstIdleWait_ms;
   placed_.reset();
   graphics_on_ = false;
@@ -71,16 +72,23 @@ std::optional<std::vector<std::uint8_t>> WebHost::ReadFile(const std::string&, s
 
 bool WebHost::WaitUntil(pc::ProgramTime now) {
   idle_wait_ms_ = kFirstIdleWait_ms;
-  // Pointer events end a wait early; they stay queued for the next poll.
+  // Pointer events end a wait early. They are kept here for the next poll:
+  // left on the page, they would end every wait after them at once, and the
+  // rest of the pause would hold the page busy, taking no further event
+  // until the program polls again, as if it came only then.
   for (pc::ProgramTime ahead = now - clock_.Elapsed(); ahead > kRunAhead;
        ahead = now - clock_.Elapsed()) {
+    PageTakeEvents(paused_events_);
     PageWait(static_cast<double>(ahead) / 1000);
   }
+  PageTakeEvents(paused_events_);
   return true;
 }
 
 void WebHost::Take(std::vector<pc::PointerEvent>& events) {
   const std::size_t before = events.size();
+  events.insert(events.end(), paused_events_.begin(), paused_events_.end());
+  paused_events_.clear();
   PageTakeEvents(events);
   for (std::size_t i = before; i < events.size(); ++i) {
     // A press or a release where the mouse was is no move: after the program

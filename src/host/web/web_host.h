@@ -55,6 +55,8 @@ class WebHost final : public pc::Host {
   };
   std::optional<PlacedPointer> placed_;  // where the program put the pointer, until it moves
   pc::ProgramTime last_event_at_ = 0;
+  // Taken from the page during a pause, as they came, for the next poll.
+  std::vector<pc::PointerEvent> paused_events_;
   double idle_wait_ms_ = 0;  // how long a quiet poll waits for an event
   bool graphics_on_ = false;
   std::optional<pc::TextScreen> text_screen_;  // as the run left it
