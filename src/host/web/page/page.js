@@ -4,41 +4,77 @@
 // browser goes through them.
 'use strict';
 (function () {
+  const main = document.querySelector('main');
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', { alpha: false });
   const again = document.getElementById('again');
   const message = document.getElementById('message');
   const printout = document.getElementById('printout');
+  const sharp = document.getElementById('sharp');
+  const sharpContext = sharp.getContext('2d', { alpha: false });
 
   function showMessage(text) {
     message.textContent = text;
     message.hidden = false;
     canvas.hidden = true;
+    sharp.hidden = true;
     again.hidden = true;
   }
 
-  // The page at the largest whole scale that fits, in device pixels so that
-  // every page pixel is a whole block of them; a viewport too small for
-  // even one gets a smooth fractional scale instead of a cropped page.
+  // The picture fills the window at whatever scale fits, in CSS pixels, so
+  // that browser zoom and display scaling make it larger. At a whole number
+  // of device pixels the canvas is shown nearest-neighbour; otherwise a copy
+  // at the next whole factor is shown, smoothly scaled down by the browser,
+  // so that page pixels keep square edges with at most one blended device
+  // pixel between them. The copy's factor is the first that also leaves
+  // the middle of every page pixel a device pixel of its colour alone
+  // (with a bilinear filter, (factor - 1) / factor of a page pixel is
+  // clean), within what a copy's memory may take.
+  const kLargestCopyFactor = 6;
+  let sharpFactor = 0;
+
+  function copyFactor(device) {
+    if (device <= 1) return 1;
+    let factor = Math.ceil(device);
+    while (factor < kLargestCopyFactor && (factor - 1) * device < factor) ++factor;
+    return factor;
+  }
+
+  function drawSharp() {
+    sharpContext.imageSmoothingEnabled = false;
+    sharpContext.drawImage(canvas, 0, 0, sharp.width, sharp.height);
+  }
+
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     const below = again.hidden ? 0 : again.offsetHeight;
-    const width = window.innerWidth * ratio;
-    const height = (window.innerHeight - below) * ratio;
-    const fraction = Math.min(width / canvas.width, height / canvas.height);
-    const whole = Math.floor(fraction);
-    const scale = whole >= 1 ? whole : fraction;
-    canvas.classList.toggle('whole', whole >= 1);
-    const shownWidth = canvas.width * scale;
-    const shownHeight = canvas.height * scale;
-    const left = Math.max(0, Math.round((width - shownWidth) / 2));
-    const top = Math.max(0, Math.round((height - shownHeight) / 2));
-    canvas.style.width = shownWidth / ratio + 'px';
-    canvas.style.height = shownHeight / ratio + 'px';
-    canvas.style.left = left / ratio + 'px';
-    canvas.style.top = top / ratio + 'px';
+    const width = window.innerWidth;
+    const height = window.innerHeight - below;
+    const scale = Math.min(width / canvas.width, height / canvas.height);
+    const device = scale * ratio;
+    const whole = Math.round(device) >= 1 && Math.abs(device - Math.round(device)) < 1e-9;
+    const shownWidth = Math.floor(canvas.width * device + 1e-9);
+    const shownHeight = Math.floor(canvas.height * device + 1e-9);
+    const left = Math.round((width * ratio - shownWidth) / 2);
+    const top = Math.round((height * ratio - shownHeight) / 2);
+    for (const shown of [canvas, sharp]) {
+      shown.style.width = shownWidth / ratio + 'px';
+      shown.style.height = shownHeight / ratio + 'px';
+      shown.style.left = left / ratio + 'px';
+      shown.style.top = top / ratio + 'px';
+    }
     again.style.top = (top + shownHeight) / ratio + 'px';
+    canvas.classList.toggle('whole', whole);
+    main.classList.toggle('sharp', !whole);
+    // A whole factor needs no copy: its memory goes.
+    sharpFactor = whole ? 0 : copyFactor(device);
+    if (sharp.width !== canvas.width * sharpFactor || sharp.height !== canvas.height * sharpFactor) {
+      sharp.width = canvas.width * sharpFactor;
+      sharp.height = canvas.height * sharpFactor;
+    }
+    if (sharpFactor > 0) drawSharp();
   }
+
   window.addEventListener('resize', fit);
   if (window.screen && screen.orientation) screen.orientation.addEventListener('change', fit);
 
@@ -261,6 +297,7 @@
       }
       const rgba = new Uint8ClampedArray(memory, offset, width * height * 4);
       context.putImageData(new ImageData(rgba, width, height), 0, 0);
+      if (sharpFactor > 0) drawSharp();
     },
 
     // Resolves at the next pointer event, or after timeout_ms (never when
@@ -388,6 +425,9 @@
 
   if (typeof Pastorion === 'function') {
     start(true);
+  } else if (location.protocol === 'file:') {
+    // A browser fetches nothing beside a page opened from disk.
+    showMessage('This page is for a web server. To open Pastorion from disk, open pastorion.html instead.');
   } else {
     const script = document.createElement('script');
     script.src = 'pastorion.js';
