@@ -57,8 +57,9 @@ test('the picture fills the window at any scale, centred', async () => {
   }
 });
 
-test('at a whole factor each page pixel is a block of its own colour', async () => {
+test('at a whole factor the picture is its golden picture, each pixel a block of its colour', async () => {
   const page = await openAt({ width: 1600, height: 960 });
+  await driver.expectGolden(session.browser, page, 'dialogue_1_greeting', session.plan.clicks[0].placed);
   const canvas = await driver.readCanvas(page);
   const shot = await driver.readScreenshot(session.browser, page);
   for (let y = 0; y < 960; ++y) {
