@@ -12,24 +12,30 @@
   const printout = document.getElementById('printout');
   const sharp = document.getElementById('sharp');
   const sharpContext = sharp.getContext('2d', { alpha: false });
+  const viewSwitch = document.getElementById('view');
+  const mirror = document.getElementById('mirror');
 
   function showMessage(text) {
     message.textContent = text;
     message.hidden = false;
     canvas.hidden = true;
     sharp.hidden = true;
+    mirror.hidden = true;
+    viewSwitch.hidden = true;
     again.hidden = true;
   }
 
   // The picture fills the window at whatever scale fits, in CSS pixels, so
   // that browser zoom and display scaling make it larger. At a whole number
   // of device pixels the canvas is shown nearest-neighbour; otherwise a copy
-  // at the next whole factor is shown, smoothly scaled down by the browser,
-  // so that page pixels keep square edges with at most one blended device
-  // pixel between them. The copy's factor is the first that also leaves
-  // the middle of every page pixel a device pixel of its colour alone
+  // at a whole factor above the scale is shown, smoothly scaled down by the
+  // browser, so that page pixels keep square edges with at most one blended
+  // device pixel between them. The copy's factor is the first that also
+  // leaves the middle of every page pixel a device pixel of its colour alone
   // (with a bilinear filter, (factor - 1) / factor of a page pixel is
-  // clean), within what a copy's memory may take.
+  // clean), within what a copy's memory may take. The view switch stands in
+  // the top right corner, beside or above the picture where the window
+  // leaves room for it, else above the picture, which then stands lower.
   const kLargestCopyFactor = 6;
   let sharpFactor = 0;
 
@@ -46,17 +52,26 @@
   }
 
   function fit() {
+    if (reading) return;
     const ratio = window.devicePixelRatio || 1;
     const below = again.hidden ? 0 : again.offsetHeight;
     const width = window.innerWidth;
-    const height = window.innerHeight - below;
-    const scale = Math.min(width / canvas.width, height / canvas.height);
+    let height = window.innerHeight - below;
+    let above = 0;
+    let scale = Math.min(width / canvas.width, height / canvas.height);
+    const besideRoom = (width - canvas.width * scale) / 2 - viewSwitch.offsetWidth;
+    const aboveRoom = (height - canvas.height * scale) / 2 - viewSwitch.offsetHeight;
+    if (besideRoom < 0 && aboveRoom < 0) {
+      above = viewSwitch.offsetHeight;
+      height -= above;
+      scale = Math.min(width / canvas.width, height / canvas.height);
+    }
     const device = scale * ratio;
     const whole = Math.round(device) >= 1 && Math.abs(device - Math.round(device)) < 1e-9;
     const shownWidth = Math.floor(canvas.width * device + 1e-9);
     const shownHeight = Math.floor(canvas.height * device + 1e-9);
     const left = Math.round((width * ratio - shownWidth) / 2);
-    const top = Math.round((height * ratio - shownHeight) / 2);
+    const top = Math.round(above * ratio + (height * ratio - shownHeight) / 2);
     for (const shown of [canvas, sharp]) {
       shown.style.width = shownWidth / ratio + 'px';
       shown.style.height = shownHeight / ratio + 'px';
@@ -75,8 +90,34 @@
     if (sharpFactor > 0) drawSharp();
   }
 
-  window.addEventListener('resize', fit);
-  if (window.screen && screen.orientation) screen.orientation.addEventListener('change', fit);
+  // The reading view (the screen's text and its choices as the page's own
+  // text and buttons) is the default where the picture cannot show a CSS
+  // pixel for each page pixel; once the switch is used, that choice holds
+  // for as long as the page is open. Nothing of it is stored.
+  let reading = false;
+  let chosen = null;
+
+  function showView() {
+    const wanted = chosen !== null ? chosen : window.innerWidth < 640 || window.innerHeight < 480;
+    if (wanted !== reading) {
+      reading = wanted;
+      document.documentElement.classList.toggle('reading', reading);
+      viewSwitch.textContent = reading ? 'Show the picture' : 'Show as text';
+      // Read aloud as it changes in the reading view, whose text is what
+      // assistive technology reads; beside the picture the announcement does.
+      if (reading) screenText.setAttribute('aria-live', 'polite');
+      else screenText.removeAttribute('aria-live');
+      announcement.replaceChildren();
+    }
+    fit();
+  }
+
+  viewSwitch.addEventListener('click', () => {
+    chosen = !reading;
+    showView();
+  });
+  window.addEventListener('resize', showView);
+  if (window.screen && screen.orientation) screen.orientation.addEventListener('change', showView);
 
   // Pointer events, as the machine takes them: [kind, x, y, button] with
   // kind 0 motion, 1 button down, 2 button up; buttons 1 left, 2 right.
@@ -209,53 +250,80 @@
   }
 
 
-  // The screen for assistive technology: what the program says of it (its
-  // text, and the choices it waits on) mirrored beside the canvas, visually
-  // hidden. The text is announced once the screen waits, and only what it
-  // did not say when it last waited; the choices are real buttons in the
-  // order the program tests them, whose focus moves the program's pointer
-  // onto them and whose activation clicks there.
+  // The screen as text: what the program says of it (its text, and the
+  // choices it waits on). Beside the picture it is visually hidden, for
+  // assistive technology, and its text is announced once the screen waits,
+  // only what it did not say when it last waited; in the reading view it is
+  // what is shown, and read as it changes. The choices are real buttons in
+  // the order the program tests them, whose focus moves the program's
+  // pointer onto them and whose activation clicks there. While the program
+  // has withdrawn its choices (a chirp and its pause) the buttons stand where
+  // they are, unavailable, until the next screen's take their place.
   const screenText = document.getElementById('screen-text');
   const announcement = document.getElementById('announcement');
   const choiceBox = document.getElementById('choices');
+  const answerBox = document.getElementById('answers');
+  const apartBox = document.getElementById('apart');
+  // Choices that stand apart from the answers, below them, out of a sliding
+  // finger's way.
+  const kApart = ['Back up', 'Quit'];
   let shownChoices = '';
+  let available = false;
   let announced = [];
-  // The caption of the choice that had the focus when the program took it:
-  // the next screen's choices get the focus back, on that caption if any.
-  let focusAfter = null;
+  // One button for each choice in the program's order, kept from screen to
+  // screen: a choice that stays the same keeps its button, its place and
+  // its focus.
+  const choiceButtons = [];
 
+  // Only the paragraphs that changed are written, so that what is read as
+  // it changes is what is new.
   function showParagraphs(box, texts) {
-    box.replaceChildren(
-      ...texts.map((text) => {
-        const p = document.createElement('p');
-        p.textContent = text;
-        return p;
-      }),
-    );
+    const shown = box.children;
+    texts.forEach((text, i) => {
+      if (i >= shown.length) box.append(document.createElement('p'));
+      if (shown[i].textContent !== text) shown[i].textContent = text;
+    });
+    while (shown.length > texts.length) box.lastChild.remove();
   }
 
-  function choiceButton(line) {
-    const words = line.split(' ');
-    const [left, top, right, bottom] = words.slice(0, 4).map(Number);
-    const x = Math.floor((left + right) / 2);
-    const y = Math.floor((top + bottom) / 2);
+  function makeAvailable(on) {
+    available = on;
+    for (const button of choiceButtons) {
+      if (button.getAttribute('aria-disabled') !== String(!on)) button.setAttribute('aria-disabled', String(!on));
+    }
+  }
+
+  function pointAt(button) {
+    push(kMotion, button.centre[0], button.centre[1], 0);
+  }
+
+  function choiceButton() {
     const button = document.createElement('button');
     button.type = 'button';
-    button.textContent = words.slice(4).join(' ');
-    button.addEventListener('focus', () => push(kMotion, x, y, 0));
+    button.addEventListener('focus', () => pointAt(button));
     button.addEventListener('click', () => {
+      if (!available) return;
+      // One click a screen: the program's next choices make them available.
+      makeAvailable(false);
       startSound();
-      push(kMotion, x, y, 0);
-      push(kDown, x, y, 1);
-      push(kUp, x, y, 1);
+      pointAt(button);
+      push(kDown, button.centre[0], button.centre[1], 1);
+      push(kUp, button.centre[0], button.centre[1], 1);
     });
     return button;
+  }
+
+  function place(box, buttons) {
+    const shown = box.children;
+    if (shown.length !== buttons.length || buttons.some((button, i) => shown[i] !== button)) {
+      box.replaceChildren(...buttons);
+    }
   }
 
   // The arrow keys, Home and End move among the choices as on the desktop.
   choiceBox.addEventListener('keydown', (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
-    const buttons = [...choiceBox.querySelectorAll('button')];
+    const buttons = choiceButtons;
     const at = buttons.indexOf(document.activeElement);
     if (at < 0) return;
     const count = buttons.length;
@@ -272,17 +340,49 @@
     buttons[to].focus();
   });
 
-  function showChoices(lines) {
-    if (lines === shownChoices) return;
-    shownChoices = lines;
-    if (choiceBox.contains(document.activeElement)) focusAfter = document.activeElement.textContent;
-    const buttons = lines === '' ? [] : lines.split('\n').map(choiceButton);
-    choiceBox.replaceChildren(...buttons);
-    if (focusAfter !== null && buttons.length > 0) {
-      const same = buttons.find((button) => button.textContent === focusAfter);
-      focusAfter = null;
-      (same || buttons[0]).focus();
+  // `withdrawn`: the program takes no choice for now, on a screen that goes
+  // on. The choice that had the focus keeps it on the next screen, or hands
+  // it to the choice of its caption there, or else to the first; the
+  // program's pointer goes with it.
+  function showChoices(lines, withdrawn) {
+    if (lines === '' && withdrawn) {
+      makeAvailable(false);
+      return;
     }
+    const focused = choiceButtons.includes(document.activeElement) ? document.activeElement : null;
+    if (lines !== shownChoices) {
+      shownChoices = lines;
+      const caption = focused === null ? null : focused.textContent;
+      const list = lines === '' ? [] : lines.split('\n');
+      while (choiceButtons.length < list.length) choiceButtons.push(choiceButton());
+      choiceButtons.length = list.length;
+      list.forEach((line, i) => {
+        const words = line.split(' ');
+        const [left, top, right, bottom] = words.slice(0, 4).map(Number);
+        const button = choiceButtons[i];
+        button.centre = [Math.floor((left + right) / 2), Math.floor((top + bottom) / 2)];
+        const text = words.slice(4).join(' ');
+        if (button.textContent !== text) button.textContent = text;
+      });
+      let split = list.length;
+      while (split > 0 && kApart.includes(choiceButtons[split - 1].textContent)) --split;
+      place(answerBox, choiceButtons.slice(0, split));
+      place(apartBox, choiceButtons.slice(split));
+      if (caption !== null && list.length > 0) {
+        const next = choiceButtons.find((button) => button.textContent === caption) || choiceButtons[0];
+        // Focus makes the browser lay the page out at once: that is left
+        // to the frame that shows the new choices, and the program goes on.
+        if (document.activeElement !== next) {
+          requestAnimationFrame(() => {
+            if (next.isConnected && choiceButtons.includes(next)) next.focus();
+          });
+        }
+      }
+    }
+    if (lines !== '' && !available && choiceButtons.includes(document.activeElement)) {
+      pointAt(document.activeElement);
+    }
+    makeAvailable(lines !== '');
   }
 
   let restart = null;
@@ -297,7 +397,7 @@
       }
       const rgba = new Uint8ClampedArray(memory, offset, width * height * 4);
       context.putImageData(new ImageData(rgba, width, height), 0, 0);
-      if (sharpFactor > 0) drawSharp();
+      if (sharpFactor > 0 && !reading) drawSharp();
     },
 
     // Resolves at the next pointer event, or after timeout_ms (never when
@@ -347,11 +447,15 @@
     describe(text, choices, settled) {
       const texts = text === '' ? [] : text.split('\n');
       showParagraphs(screenText, texts);
-      showChoices(choices);
+      showChoices(choices, !settled && text !== '');
       if (!settled) return;
       const fresh = texts.filter((paragraph) => !announced.includes(paragraph));
       announced = texts;
-      if (fresh.length > 0) showParagraphs(announcement, fresh);
+      if (fresh.length > 0 && !reading) {
+        announcement.replaceChildren(
+          ...fresh.map((paragraph) => Object.assign(document.createElement('p'), { textContent: paragraph })),
+        );
+      }
     },
 
     // The run is over: the link under the last screen starts another.
@@ -406,7 +510,7 @@
       showMessage('Pastorion needs a browser with WebAssembly; this one has none.');
       return;
     }
-    fit();
+    showView();
     const settings = {
       page,
       onAbort(what) {
