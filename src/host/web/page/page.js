@@ -25,17 +25,15 @@
     again.hidden = true;
   }
 
-  // The picture fills the window at whatever scale fits, in CSS pixels, so
-  // that browser zoom and display scaling make it larger. At a whole number
-  // of device pixels the canvas is shown nearest-neighbour; otherwise a copy
-  // at a whole factor above the scale is shown, smoothly scaled down by the
-  // browser, so that page pixels keep square edges with at most one blended
-  // device pixel between them. The copy's factor is the first that also
-  // leaves the middle of every page pixel a device pixel of its colour alone
-  // (with a bilinear filter, (factor - 1) / factor of a page pixel is
-  // clean), within what a copy's memory may take. The view switch stands in
-  // the top right corner, beside or above the picture where the window
-  // leaves room for it, else above the picture, which then stands lower.
+  // The picture fills the window at any scale, in CSS pixels, so that zoom
+  // and display scaling make it larger: nearest-neighbour at a whole number
+  // of device pixels, else a copy at a larger whole factor smoothly scaled
+  // down, page pixels square-edged with at most one blended device pixel
+  // between them. The copy's factor is the first to leave the middle of
+  // every page pixel a device pixel of its own colour (a bilinear filter
+  // leaves (factor - 1) / factor of it clean), within a copy's memory. The
+  // view switch stands top right, beside or above the picture where there
+  // is room, else above it, the picture lower.
   const kLargestCopyFactor = 6;
   let sharpFactor = 0;
 
@@ -451,11 +449,8 @@
       if (!settled) return;
       const fresh = texts.filter((paragraph) => !announced.includes(paragraph));
       announced = texts;
-      if (fresh.length > 0 && !reading) {
-        announcement.replaceChildren(
-          ...fresh.map((paragraph) => Object.assign(document.createElement('p'), { textContent: paragraph })),
-        );
-      }
+      // Nothing of it was in the last announcement: all of it is written anew.
+      if (fresh.length > 0 && !reading) showParagraphs(announcement, fresh);
     },
 
     // The run is over: the link under the last screen starts another.
