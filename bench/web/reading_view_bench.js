@@ -6,14 +6,42 @@
 //
 //   node bench/web/reading_view_bench.js [BUILD_WEB_DIR]
 'use strict';
+const fs = require('node:fs');
+const http = require('node:http');
 const path = require('node:path');
-const { launch, serve } = require('../../tests/web/browser.js');
+const { launch } = require('../../tests/web/browser.js');
 const reading = require('../../tests/web/reading.js');
 const { until } = require('../../tests/web/page_driver.js');
 
 const dir = path.resolve(process.argv[2] || path.join(__dirname, '../../build/web'));
 const kTaps = 110;
 const kAnswers = ['Very true', 'Fairly true', 'Not so true', 'Not true at all'];
+
+// The page as a web server gives it, isolated from other origins so that
+// the page's clock is fine enough (5 us rather than 100 us) to time a call.
+function serveIsolated() {
+  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname;
+    const file = path.join(dir, name === '/' ? 'index.html' : path.basename(name));
+    if (types[path.extname(file)] === undefined || !fs.existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': types[path.extname(file)],
+      'Cross-Origin-Opener-Policy': 'same-origin',
+      'Cross-Origin-Embedder-Policy': 'require-corp',
+    });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
+    });
+  });
+}
 
 function report(what, value, unit, limit) {
   const within = value <= limit ? 'within' : 'OVER';
@@ -65,7 +93,7 @@ function measureDescriptions() {
 }
 
 (async () => {
-  const site = await serve(dir);
+  const site = await serveIsolated();
   const browser = await launch();
   try {
     const page = await browser.newPage();
@@ -103,11 +131,11 @@ function measureDescriptions() {
       changesLaidOut.push(sumLaidOut);
       sum = sumLaidOut = 0;
     });
+    if (!(await page.evaluate(() => window.crossOriginIsolated))) throw new Error('the page is not isolated');
     console.log(`descriptions: ${script.length} in ${changes.length} screen changes; ` +
                 `seen in the view before the next came: ${frames.length}`);
     report('page script per screen change, 95th percentile', percentile(changes, 0.95), 'ms', 1);
-    console.log(`  median ${percentile(changes, 0.5).toFixed(3)} ms, largest ${Math.max(...changes).toFixed(3)} ms ` +
-                '(timer steps of 0.1 ms)');
+    console.log(`  median ${percentile(changes, 0.5).toFixed(3)} ms, largest ${Math.max(...changes).toFixed(3)} ms`);
     console.log(`  with the style and layout it causes: median ${percentile(changesLaidOut, 0.5).toFixed(3)} ms, ` +
                 `95th percentile ${percentile(changesLaidOut, 0.95).toFixed(3)} ms`);
     report('display frames from a description to the view showing it, most', Math.max(...frames), 'frames', 1);
