@@ -16,8 +16,12 @@ async function openPage() {
   return page;
 }
 
+// The choices the program takes now: while it answers one, its buttons stand
+// unavailable.
 const captions = (page) =>
-  page.$$eval('#choices button', (buttons) => buttons.map((button) => button.textContent));
+  page.$$eval('#choices button:not([aria-disabled="true"])', (buttons) =>
+    buttons.map((button) => button.textContent),
+  );
 const focused = (page) =>
   page.evaluate(() =>
     document.activeElement.closest('#choices') ? document.activeElement.textContent : null,
@@ -56,7 +60,7 @@ test('the greeting holds its text and its buttons by name for assistive technolo
   walk(await page.accessibility.snapshot());
   const named = (...roles) =>
     nodes.filter((node) => roles.includes(node.role)).map((node) => node.name);
-  assert.deepStrictEqual(named('button'), ['Fine!', 'Middling', 'Terrible!', 'Quit']);
+  assert.deepStrictEqual(named('button'), ['Show as text', 'Fine!', 'Middling', 'Terrible!', 'Quit']);
   const said = nodes.map((node) => node.name || '');
   for (const line of ['Good morning!', "How's the ministry treating you this morning?"]) {
     assert.ok(said.includes(line), `the tree says "${line}"`);

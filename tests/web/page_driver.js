@@ -81,13 +81,12 @@ async function readCanvas(page) {
   return { width, height, rgba: Buffer.from(data, 'base64') };
 }
 
-// A golden picture as RGBA bytes, decoded by the browser itself on a page of
-// its own, without colour management.
-async function readGolden(browser, name) {
-  const png = fs.readFileSync(path.join(kGoldenDir, name + '.png')).toString('base64');
+// A PNG as RGBA bytes, decoded by the browser itself on a page of its own,
+// without colour management.
+async function decodePng(browser, png) {
   const page = await browser.newPage();
   try {
-    const data = await page.evaluate(async (base64) => {
+    const { width, height, data } = await page.evaluate(async (base64) => {
       const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
       const bitmap = await createImageBitmap(blob, {
         colorSpaceConversion: 'none',
@@ -101,12 +100,22 @@ async function readGolden(browser, name) {
       for (let i = 0; i < pixels.length; i += 0x8000) {
         binary += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
       }
-      return binary;
-    }, png);
-    return Buffer.from(data, 'latin1');
+      return { width: bitmap.width, height: bitmap.height, data: binary };
+    }, Buffer.from(png).toString('base64'));
+    return { width, height, rgba: Buffer.from(data, 'latin1') };
   } finally {
     await page.close();
   }
+}
+
+// A golden picture as RGBA bytes.
+async function readGolden(browser, name) {
+  return (await decodePng(browser, fs.readFileSync(path.join(kGoldenDir, name + '.png')))).rgba;
+}
+
+// What the viewport shows, in device pixels, as RGBA bytes with its size.
+async function readScreenshot(browser, page) {
+  return decodePng(browser, await page.screenshot({ type: 'png' }));
 }
 
 // The first pixel, outside the arrow's box at `pointer` (a position, or a
@@ -256,6 +265,7 @@ function openSession() {
 
 module.exports = {
   Finger,
+  decodePng,
   arrowAt,
   Mouse,
   expectGolden,
@@ -266,6 +276,7 @@ module.exports = {
   pageDir,
   readCanvas,
   readGolden,
+  readScreenshot,
   setClock,
   until,
   viewportPoint,

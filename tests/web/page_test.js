@@ -23,22 +23,10 @@ async function openGreeting(url = session.site.url, { viewport = { width: 1024, 
   return page;
 }
 
-test('one canvas, titled, with the icon, at the largest whole scale, centred', async () => {
+test('the program\'s canvas, titled, with the icon, taking the pointer', async () => {
   const page = await openGreeting(session.site.url, { viewport: { width: 1400, height: 1000 } });
-  const shape = () =>
-    page.evaluate(() => {
-      const canvas = document.querySelector('canvas');
-      const box = canvas.getBoundingClientRect();
-      const style = getComputedStyle(canvas);
-      return {
-        box: [box.left, box.top, box.width, box.height],
-        rendering: style.imageRendering,
-        cursor: style.cursor,
-        touchAction: style.touchAction,
-      };
-    });
   assert.strictEqual(await page.title(), 'Pastorion');
-  assert.strictEqual(await page.$$eval('canvas', (all) => all.length), 1);
+  assert.strictEqual(await page.$$eval('canvas:not([aria-hidden=true])', (all) => all.length), 1);
   assert.match(await page.$eval('link[rel=icon]', (link) => link.href), /^data:image\/svg\+xml,/);
   const iconWidth = await page.$eval('link[rel=icon]', async (link) => {
     const icon = new Image();
@@ -47,27 +35,13 @@ test('one canvas, titled, with the icon, at the largest whole scale, centred', a
     return icon.naturalWidth;
   });
   assert.strictEqual(iconWidth, 64, 'the icon is a picture');
-  assert.deepStrictEqual(await shape(), {
-    box: [60, 20, 1280, 960],
-    rendering: 'pixelated',
-    cursor: 'none',
-    touchAction: 'none',
+  const style = await page.$eval('#screen', (canvas) => {
+    const { cursor, touchAction } = getComputedStyle(canvas);
+    const box = canvas.getBoundingClientRect();
+    const topmost = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return { cursor, touchAction, topmost: topmost === canvas };
   });
-  // Narrower than the page: a smooth fractional scale, the whole page shown.
-  await page.setViewport({ width: 500, height: 700 });
-  const narrow = await driver.until('the page to fit again', async () => {
-    const now = await shape();
-    return now.box[2] === 500 ? now : null;
-  });
-  assert.deepStrictEqual(narrow.box, [0, 163, 500, 375]);
-  assert.strictEqual(narrow.rendering, 'auto');
-  // A phone on its side: too low for the whole page at its own size.
-  await page.setViewport({ width: 800, height: 400 });
-  const turned = await driver.until('the page to fit again', async () => {
-    const now = await shape();
-    return now.box[3] === 400 ? now : null;
-  });
-  assert.deepStrictEqual(turned.box.map(Math.round), [133, 0, 533, 400]);
+  assert.deepStrictEqual(style, { cursor: 'none', touchAction: 'none', topmost: true });
   const menu = await page.$eval('canvas', (canvas) => {
     const event = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
     canvas.dispatchEvent(event);
@@ -271,4 +245,14 @@ test('a failed load says what failed', async () => {
     partial.close();
     fs.rmSync(dir, { recursive: true, force: true });
   }
+});
+
+test('the served page opened from disk points to the one-file page', async () => {
+  const page = await session.browser.newPage();
+  await page.goto('file://' + path.join(driver.pageDir(), 'index.html'));
+  const message = await driver.until('the message', () =>
+    page.$eval('#message', (p) => (p.hidden ? null : p.textContent)),
+  );
+  assert.match(message, /open pastorion\.html instead/);
+  await page.close();
 });

@@ -4,43 +4,118 @@
 // browser goes through them.
 'use strict';
 (function () {
+  const main = document.querySelector('main');
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', { alpha: false });
   const again = document.getElementById('again');
   const message = document.getElementById('message');
   const printout = document.getElementById('printout');
+  const sharp = document.getElementById('sharp');
+  const sharpContext = sharp.getContext('2d', { alpha: false });
+  const viewSwitch = document.getElementById('view');
+  const mirror = document.getElementById('mirror');
 
   function showMessage(text) {
     message.textContent = text;
     message.hidden = false;
     canvas.hidden = true;
+    sharp.hidden = true;
+    mirror.hidden = true;
+    viewSwitch.hidden = true;
     again.hidden = true;
   }
 
-  // The page at the largest whole scale that fits, in device pixels so that
-  // every page pixel is a whole block of them; a viewport too small for
-  // even one gets a smooth fractional scale instead of a cropped page.
+  // The picture fills the window at any scale, in CSS pixels, so that zoom
+  // and display scaling make it larger: nearest-neighbour at a whole number
+  // of device pixels, else a copy at a larger whole factor smoothly scaled
+  // down, page pixels square-edged with at most one blended device pixel
+  // between them. The copy's factor is the first to leave the middle of
+  // every page pixel a device pixel of its own colour (a bilinear filter
+  // leaves (factor - 1) / factor of it clean), within a copy's memory. The
+  // view switch stands top right, beside or above the picture where there
+  // is room, else above it, the picture lower.
+  const kLargestCopyFactor = 6;
+  let sharpFactor = 0;
+
+  function copyFactor(device) {
+    if (device <= 1) return 1;
+    let factor = Math.ceil(device);
+    while (factor < kLargestCopyFactor && (factor - 1) * device < factor) ++factor;
+    return factor;
+  }
+
+  function drawSharp() {
+    sharpContext.imageSmoothingEnabled = false;
+    sharpContext.drawImage(canvas, 0, 0, sharp.width, sharp.height);
+  }
+
   function fit() {
+    if (reading) return;
     const ratio = window.devicePixelRatio || 1;
     const below = again.hidden ? 0 : again.offsetHeight;
-    const width = window.innerWidth * ratio;
-    const height = (window.innerHeight - below) * ratio;
-    const fraction = Math.min(width / canvas.width, height / canvas.height);
-    const whole = Math.floor(fraction);
-    const scale = whole >= 1 ? whole : fraction;
-    canvas.classList.toggle('whole', whole >= 1);
-    const shownWidth = canvas.width * scale;
-    const shownHeight = canvas.height * scale;
-    const left = Math.max(0, Math.round((width - shownWidth) / 2));
-    const top = Math.max(0, Math.round((height - shownHeight) / 2));
-    canvas.style.width = shownWidth / ratio + 'px';
-    canvas.style.height = shownHeight / ratio + 'px';
-    canvas.style.left = left / ratio + 'px';
-    canvas.style.top = top / ratio + 'px';
+    const width = window.innerWidth;
+    let height = window.innerHeight - below;
+    let above = 0;
+    let scale = Math.min(width / canvas.width, height / canvas.height);
+    const besideRoom = (width - canvas.width * scale) / 2 - viewSwitch.offsetWidth;
+    const aboveRoom = (height - canvas.height * scale) / 2 - viewSwitch.offsetHeight;
+    if (besideRoom < 0 && aboveRoom < 0) {
+      above = viewSwitch.offsetHeight;
+      height -= above;
+      scale = Math.min(width / canvas.width, height / canvas.height);
+    }
+    const device = scale * ratio;
+    const whole = Math.round(device) >= 1 && Math.abs(device - Math.round(device)) < 1e-9;
+    const shownWidth = Math.floor(canvas.width * device + 1e-9);
+    const shownHeight = Math.floor(canvas.height * device + 1e-9);
+    const left = Math.round((width * ratio - shownWidth) / 2);
+    const top = Math.round(above * ratio + (height * ratio - shownHeight) / 2);
+    for (const shown of [canvas, sharp]) {
+      shown.style.width = shownWidth / ratio + 'px';
+      shown.style.height = shownHeight / ratio + 'px';
+      shown.style.left = left / ratio + 'px';
+      shown.style.top = top / ratio + 'px';
+    }
     again.style.top = (top + shownHeight) / ratio + 'px';
+    canvas.classList.toggle('whole', whole);
+    main.classList.toggle('sharp', !whole);
+    // A whole factor needs no copy: its memory goes.
+    sharpFactor = whole ? 0 : copyFactor(device);
+    if (sharp.width !== canvas.width * sharpFactor || sharp.height !== canvas.height * sharpFactor) {
+      sharp.width = canvas.width * sharpFactor;
+      sharp.height = canvas.height * sharpFactor;
+    }
+    if (sharpFactor > 0) drawSharp();
   }
-  window.addEventListener('resize', fit);
-  if (window.screen && screen.orientation) screen.orientation.addEventListener('change', fit);
+
+  // The reading view (the screen's text and its choices as the page's own
+  // text and buttons) is the default where the picture cannot show a CSS
+  // pixel for each page pixel; once the switch is used, that choice holds
+  // for as long as the page is open. Nothing of it is stored.
+  let reading = false;
+  let chosen = null;
+
+  function showView() {
+    const wanted = chosen !== null ? chosen : window.innerWidth < 640 || window.innerHeight < 480;
+    if (wanted !== reading) {
+      reading = wanted;
+      document.documentElement.classList.toggle('reading', reading);
+      viewSwitch.textContent = reading ? 'Show the picture' : 'Show as text';
+      // Read aloud as it changes in the reading view, whose text is what
+      // assistive technology reads; beside the picture the announcement does.
+      if (reading) screenText.setAttribute('aria-live', 'polite');
+      else screenText.removeAttribute('aria-live');
+      announcement.replaceChildren();
+    }
+    fit();
+  }
+
+  viewSwitch.addEventListener('click', () => {
+    chosen = !reading;
+    showView();
+  });
+  window.addEventListener('resize', showView);
+  if (window.screen && screen.orientation) screen.orientation.addEventListener('change', showView);
 
   // Pointer events, as the machine takes them: [kind, x, y, button] with
   // kind 0 motion, 1 button down, 2 button up; buttons 1 left, 2 right.
@@ -173,53 +248,80 @@
   }
 
 
-  // The screen for assistive technology: what the program says of it (its
-  // text, and the choices it waits on) mirrored beside the canvas, visually
-  // hidden. The text is announced once the screen waits, and only what it
-  // did not say when it last waited; the choices are real buttons in the
-  // order the program tests them, whose focus moves the program's pointer
-  // onto them and whose activation clicks there.
+  // The screen as text: what the program says of it (its text, and the
+  // choices it waits on). Beside the picture it is visually hidden, for
+  // assistive technology, and its text is announced once the screen waits,
+  // only what it did not say when it last waited; in the reading view it is
+  // what is shown, and read as it changes. The choices are real buttons in
+  // the order the program tests them, whose focus moves the program's
+  // pointer onto them and whose activation clicks there. While the program
+  // has withdrawn its choices (a chirp and its pause) the buttons stand where
+  // they are, unavailable, until the next screen's take their place.
   const screenText = document.getElementById('screen-text');
   const announcement = document.getElementById('announcement');
   const choiceBox = document.getElementById('choices');
+  const answerBox = document.getElementById('answers');
+  const apartBox = document.getElementById('apart');
+  // Choices that stand apart from the answers, below them, out of a sliding
+  // finger's way.
+  const kApart = ['Back up', 'Quit'];
   let shownChoices = '';
+  let available = false;
   let announced = [];
-  // The caption of the choice that had the focus when the program took it:
-  // the next screen's choices get the focus back, on that caption if any.
-  let focusAfter = null;
+  // One button for each choice in the program's order, kept from screen to
+  // screen: a choice that stays the same keeps its button, its place and
+  // its focus.
+  const choiceButtons = [];
 
+  // Only the paragraphs that changed are written, so that what is read as
+  // it changes is what is new.
   function showParagraphs(box, texts) {
-    box.replaceChildren(
-      ...texts.map((text) => {
-        const p = document.createElement('p');
-        p.textContent = text;
-        return p;
-      }),
-    );
+    const shown = box.children;
+    texts.forEach((text, i) => {
+      if (i >= shown.length) box.append(document.createElement('p'));
+      if (shown[i].textContent !== text) shown[i].textContent = text;
+    });
+    while (shown.length > texts.length) box.lastChild.remove();
   }
 
-  function choiceButton(line) {
-    const words = line.split(' ');
-    const [left, top, right, bottom] = words.slice(0, 4).map(Number);
-    const x = Math.floor((left + right) / 2);
-    const y = Math.floor((top + bottom) / 2);
+  function makeAvailable(on) {
+    available = on;
+    for (const button of choiceButtons) {
+      if (button.getAttribute('aria-disabled') !== String(!on)) button.setAttribute('aria-disabled', String(!on));
+    }
+  }
+
+  function pointAt(button) {
+    push(kMotion, button.centre[0], button.centre[1], 0);
+  }
+
+  function choiceButton() {
     const button = document.createElement('button');
     button.type = 'button';
-    button.textContent = words.slice(4).join(' ');
-    button.addEventListener('focus', () => push(kMotion, x, y, 0));
+    button.addEventListener('focus', () => pointAt(button));
     button.addEventListener('click', () => {
+      if (!available) return;
+      // One click a screen: the program's next choices make them available.
+      makeAvailable(false);
       startSound();
-      push(kMotion, x, y, 0);
-      push(kDown, x, y, 1);
-      push(kUp, x, y, 1);
+      pointAt(button);
+      push(kDown, button.centre[0], button.centre[1], 1);
+      push(kUp, button.centre[0], button.centre[1], 1);
     });
     return button;
+  }
+
+  function place(box, buttons) {
+    const shown = box.children;
+    if (shown.length !== buttons.length || buttons.some((button, i) => shown[i] !== button)) {
+      box.replaceChildren(...buttons);
+    }
   }
 
   // The arrow keys, Home and End move among the choices as on the desktop.
   choiceBox.addEventListener('keydown', (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
-    const buttons = [...choiceBox.querySelectorAll('button')];
+    const buttons = choiceButtons;
     const at = buttons.indexOf(document.activeElement);
     if (at < 0) return;
     const count = buttons.length;
@@ -236,17 +338,49 @@
     buttons[to].focus();
   });
 
-  function showChoices(lines) {
-    if (lines === shownChoices) return;
-    shownChoices = lines;
-    if (choiceBox.contains(document.activeElement)) focusAfter = document.activeElement.textContent;
-    const buttons = lines === '' ? [] : lines.split('\n').map(choiceButton);
-    choiceBox.replaceChildren(...buttons);
-    if (focusAfter !== null && buttons.length > 0) {
-      const same = buttons.find((button) => button.textContent === focusAfter);
-      focusAfter = null;
-      (same || buttons[0]).focus();
+  // `withdrawn`: the program takes no choice for now, on a screen that goes
+  // on. The choice that had the focus keeps it on the next screen, or hands
+  // it to the choice of its caption there, or else to the first; the
+  // program's pointer goes with it.
+  function showChoices(lines, withdrawn) {
+    if (lines === '' && withdrawn) {
+      makeAvailable(false);
+      return;
     }
+    const focused = choiceButtons.includes(document.activeElement) ? document.activeElement : null;
+    if (lines !== shownChoices) {
+      shownChoices = lines;
+      const caption = focused === null ? null : focused.textContent;
+      const list = lines === '' ? [] : lines.split('\n');
+      while (choiceButtons.length < list.length) choiceButtons.push(choiceButton());
+      choiceButtons.length = list.length;
+      list.forEach((line, i) => {
+        const words = line.split(' ');
+        const [left, top, right, bottom] = words.slice(0, 4).map(Number);
+        const button = choiceButtons[i];
+        button.centre = [Math.floor((left + right) / 2), Math.floor((top + bottom) / 2)];
+        const text = words.slice(4).join(' ');
+        if (button.textContent !== text) button.textContent = text;
+      });
+      let split = list.length;
+      while (split > 0 && kApart.includes(choiceButtons[split - 1].textContent)) --split;
+      place(answerBox, choiceButtons.slice(0, split));
+      place(apartBox, choiceButtons.slice(split));
+      if (caption !== null && list.length > 0) {
+        const next = choiceButtons.find((button) => button.textContent === caption) || choiceButtons[0];
+        // Focus makes the browser lay the page out at once: that is left
+        // to the frame that shows the new choices, and the program goes on.
+        if (document.activeElement !== next) {
+          requestAnimationFrame(() => {
+            if (next.isConnected && choiceButtons.includes(next)) next.focus();
+          });
+        }
+      }
+    }
+    if (lines !== '' && !available && choiceButtons.includes(document.activeElement)) {
+      pointAt(document.activeElement);
+    }
+    makeAvailable(lines !== '');
   }
 
   let restart = null;
@@ -261,6 +395,7 @@
       }
       const rgba = new Uint8ClampedArray(memory, offset, width * height * 4);
       context.putImageData(new ImageData(rgba, width, height), 0, 0);
+      if (sharpFactor > 0 && !reading) drawSharp();
     },
 
     // Resolves at the next pointer event, or after timeout_ms (never when
@@ -310,11 +445,12 @@
     describe(text, choices, settled) {
       const texts = text === '' ? [] : text.split('\n');
       showParagraphs(screenText, texts);
-      showChoices(choices);
+      showChoices(choices, !settled && text !== '');
       if (!settled) return;
       const fresh = texts.filter((paragraph) => !announced.includes(paragraph));
       announced = texts;
-      if (fresh.length > 0) showParagraphs(announcement, fresh);
+      // Nothing of it was in the last announcement: all of it is written anew.
+      if (fresh.length > 0 && !reading) showParagraphs(announcement, fresh);
     },
 
     // The run is over: the link under the last screen starts another.
@@ -369,7 +505,7 @@
       showMessage('Pastorion needs a browser with WebAssembly; this one has none.');
       return;
     }
-    fit();
+    showView();
     const settings = {
       page,
       onAbort(what) {
@@ -388,6 +524,9 @@
 
   if (typeof Pastorion === 'function') {
     start(true);
+  } else if (location.protocol === 'file:') {
+    // A browser fetches nothing beside a page opened from disk.
+    showMessage('This page is for a web server. To open Pastorion from disk, open pastorion.html instead.');
   } else {
     const script = document.createElement('script');
     script.src = 'pastorion.js';
