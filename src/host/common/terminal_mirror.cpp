@@ -75,9 +75,8 @@ bool TerminalMirror::Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen
   const TerminalSize size = size_();
   const auto cells = static_cast<std::size_t>(screen.columns() * screen.rows());
   // The terminal's old contents are not the PC's: the mirror starts on a
-  // cleared terminal, and so does every clear or mode change.
-  if (!started_ || op.kind == pc::ConsoleOp::Kind::kClear ||
-      op.kind == pc::ConsoleOp::Kind::kModeSet || shown_.size() != cells) {
+  // cleared terminal, and so does every clear or change of the screen's size.
+  if (!started_ || op.kind == pc::ConsoleOp::Kind::kClear || shown_.size() != cells) {
     started_ = true;
     out += "\x1b[0m\x1b[2J";
     attribute_ = -1;
