@@ -96,6 +96,9 @@ struct MachineSetup {
 };
 
 struct PointerEvent {
+  // The browser page queues these as numbers (kMotion, kDown, kUp in
+  // src/host/web/page/page.js) which src/host/web/page_bridge.cpp casts back;
+  // tests/page_event_kinds_test.cpp holds the two to the same numbers.
   enum class Kind : std::uint8_t { kMotion, kButtonDown, kButtonUp };
   Kind kind = Kind::kMotion;
   int x = 0;  // 640 x 480 logical coordinates
