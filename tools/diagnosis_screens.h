@@ -29,6 +29,7 @@
 #include "questionnaire/area_table.h"
 #include "questionnaire/diagnosis_screen.h"
 #include "questionnaire/statement_bank.h"
+#include "screen_shot.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
 
@@ -150,16 +151,10 @@ inline const std::vector<Screen>& AdviceScreens() {
   return screens;
 }
 
-// What a run left: the page and the speaker's changes.
-struct Shot {
-  pc::Frame frame;
-  std::vector<pc::SpeakerChange> sound;
-};
-
 // Runs the screen on a fresh machine through the steps that reach it and then
 // those of `then`, until it waits with no more steps to take or ends.
-inline Shot ShootThen(const Screen& screen,
-                      const std::function<void(script::ScriptedHand&)>& then) {
+inline screen_shot::Shot ShootPanelScreenThen(
+    const Screen& screen, const std::function<void(script::ScriptedHand&)>& then) {
   script::ScriptHost host;
   pc::Machine machine(host);
   ResetProgramState();
@@ -178,6 +173,8 @@ inline Shot ShootThen(const Screen& screen,
 }
 
 // The page of the screen as it waits.
-inline pc::Frame Shoot(const Screen& screen) { return ShootThen(screen, {}).frame; }
+inline pc::Frame ShootPanelScreen(const Screen& screen) {
+  return ShootPanelScreenThen(screen, {}).frame;
+}
 
 }  // namespace diagnosis_screens
