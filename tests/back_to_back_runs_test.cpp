@@ -28,16 +28,15 @@ class PageKeepingHost : public script::ScriptHost {
 
   bool Present(const pc::Frame& frame) override {
     std::uint64_t digest = 14695981039346656037u;
-    const auto mix = [&digest](std::uint64_t value) {
-      digest = (digest ^ value) * 1099511628211u;
-    };
+    const auto mix = [&digest](std::uint64_t value) { digest = (digest ^ value) * 1099511628211u; };
     for (const std::uint8_t pixel : frame.pixels()) mix(pixel);
     for (int colour = 0; colour < 256; ++colour) {
       const pc::Rgb8 rgb = frame.ColourRgb(static_cast<std::uint8_t>(colour));
       mix(rgb.r << 16 | rgb.g << 8 | rgb.b);
     }
     mix(frame.pointer_visible ? 1 : 0);
-    mix(static_cast<std::uint64_t>(frame.pointer_x) << 16 | static_cast<std::uint64_t>(frame.pointer_y));
+    mix(static_cast<std::uint64_t>(frame.pointer_x) << 16 |
+        static_cast<std::uint64_t>(frame.pointer_y));
     for (const std::string& paragraph : frame.description.text) {
       for (const char c : paragraph) mix(static_cast<unsigned char>(c));
       mix(0x100);
@@ -92,7 +91,8 @@ RunRecord RunInterview(Script script) {
     record.answers += StatementBank[n].FirstRow.str() + std::to_string(StatementBank[n].Score);
   }
   record.answers += std::string("|") + Diagnosis.SeriousCount;
-  for (int i = 1; i <= kShortlistLength; ++i) record.answers += "|" + Diagnosis.Shortlist[i].Name.str();
+  for (int i = 1; i <= kShortlistLength; ++i)
+    record.answers += "|" + Diagnosis.Shortlist[i].Name.str();
   return record;
 }
 
@@ -135,10 +135,11 @@ void BrotherWhoPrintsOnce(script::ScriptedHand& hand) {
 
 void ExpectSameRun(const RunRecord& alone, const RunRecord& after) {
   EXPECT_EQ(after.exit_code, alone.exit_code);
-  ASSERT_EQ(after.pages.size(), alone.pages.size()) << "the run after another showed more or fewer pages";
+  ASSERT_EQ(after.pages.size(), alone.pages.size())
+      << "the run after another showed more or fewer pages";
   for (std::size_t i = 0; i < alone.pages.size(); ++i) {
-    ASSERT_EQ(after.pages[i], alone.pages[i]) << "page " << i << " of " << alone.pages.size()
-                                              << " differs from the same run alone";
+    ASSERT_EQ(after.pages[i], alone.pages[i])
+        << "page " << i << " of " << alone.pages.size() << " differs from the same run alone";
   }
   EXPECT_EQ(after.transcript, alone.transcript);
   EXPECT_EQ(after.printout, alone.printout);

@@ -34,7 +34,8 @@ TEST(PageEventKinds, ThePageScriptNumbersEachKindAsTheMachineDoes) {
   };
   for (const auto& k : kinds) {
     std::smatch found;
-    const std::regex declaration("\\bconst\\s+" + std::string(k.page_name) + "\\s*=\\s*(\\d+)\\s*;");
+    const std::regex declaration("\\bconst\\s+" + std::string(k.page_name) +
+                                 "\\s*=\\s*(\\d+)\\s*;");
     ASSERT_TRUE(std::regex_search(script, found, declaration))
         << "src/host/web/page/page.js no longer declares 'const " << k.page_name
         << " = <number>;', the number it queues for PointerEvent::Kind::" << k.kind_name;

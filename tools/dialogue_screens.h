@@ -10,9 +10,9 @@
 #include "interview/opening_dialogue.h"
 #include "interview/run_program.h"
 #include "interview/start_up.h"
-#include "screen_shot.h"
 #include "pc/frame.h"
 #include "pc/machine.h"
+#include "screen_shot.h"
 
 namespace dialogue_screens {
 
@@ -77,8 +77,8 @@ inline const std::vector<Screen>& Screens() {
 // Runs the dialogue on a fresh machine, at nine in the morning, through the
 // steps that reach the screen and then those of `then`, until it waits with no
 // more steps to take or ends.
-inline screen_shot::Shot ShootDialogueThen(
-    const Screen& screen, const std::function<void(script::ScriptedHand&)>& then) {
+inline screen_shot::Shot ShootDialogueThen(const Screen& screen,
+                                           const std::function<void(script::ScriptedHand&)>& then) {
   script::ScriptHost host;
   pc::Machine machine(host);
   pastorion::ResetProgramState();
@@ -96,8 +96,6 @@ inline screen_shot::Shot ShootDialogueThen(
 }
 
 // The page of the screen as it waits.
-inline pc::Frame ShootDialogue(const Screen& screen) {
-  return ShootDialogueThen(screen, {}).frame;
-}
+inline pc::Frame ShootDialogue(const Screen& screen) { return ShootDialogueThen(screen, {}).frame; }
 
 }  // namespace dialogue_screens
