@@ -7,14 +7,15 @@
 #   bench/web_run.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build_jobs.sh
 runs=${1:-20}
 export NODE_PATH=/usr/share/nodejs
 scripts/web >/dev/null
 tests/web/setup.sh
 [ -f build/web-bench/CMakeCache.txt ] || cmake --preset web -B build/web-bench -DPASTORION_WEB_BENCH=ON >/dev/null
-cmake --build build/web-bench -j8 --target interview_run >/dev/null
+cmake --build build/web-bench -j"$build_jobs" --target interview_run >/dev/null
 [ -f build/bench/CMakeCache.txt ] || cmake --preset bench >/dev/null
-cmake --build --preset bench -j8 --target interview_run >/dev/null
+cmake --build --preset bench -j"$build_jobs" --target interview_run >/dev/null
 
 # Node 20 takes the generated loader's fetch for a browser's without this.
 node_flags=()

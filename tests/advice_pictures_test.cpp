@@ -25,7 +25,7 @@ TEST_P(AdvicePicturesTest, MatchesItsGoldenPicture) {
   const Screen& screen = GetParam();
   const std::string path =
       std::string(PASTORION_SOURCE_DIR) + "/tests/golden/" + std::string(screen.name) + ".png";
-  const auto difference = script::CompareWithPng(diagnosis_screens::Shoot(screen), path);
+  const auto difference = script::CompareWithPng(diagnosis_screens::ShootPanelScreen(screen), path);
   EXPECT_FALSE(difference.has_value()) << *difference;
 }
 

@@ -14,7 +14,8 @@ TEST(DiagnosisPicturesTest, EveryScreenMatchesItsGoldenPicture) {
     SCOPED_TRACE(screen.name);
     const std::string path =
         std::string(PASTORION_SOURCE_DIR) + "/tests/golden/" + std::string(screen.name) + ".png";
-    const auto difference = script::CompareWithPng(diagnosis_screens::Shoot(screen), path);
+    const auto difference =
+        script::CompareWithPng(diagnosis_screens::ShootPanelScreen(screen), path);
     EXPECT_FALSE(difference.has_value()) << *difference;
   }
 }

@@ -17,7 +17,7 @@
 namespace {
 
 using pc::Adapter;
-using pastorion::TextScreen;
+using pastorion::ProbedTextScreen;
 
 struct ProbeCase {
   Adapter adapter;
@@ -49,11 +49,11 @@ TEST_P(TextScreenProbeTest, FindsTheAdapterAndTheRows) {
   script::ScriptHost host(config);
   pc::Machine machine(host);
   pc::MachineScope scope(machine);
-  TextScreen = {};
+  ProbedTextScreen = {};
   EXPECT_EQ(pastorion::DetectAdapter(), c.adapter_code);
   pastorion::ProbeTextScreen();
-  EXPECT_EQ(TextScreen.TextColumns, 80);
-  EXPECT_EQ(TextScreen.TextRows, c.rows);
+  EXPECT_EQ(ProbedTextScreen.TextColumns, 80);
+  EXPECT_EQ(ProbedTextScreen.TextRows, c.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,7 +87,7 @@ class MouseServicesTest : public testing::Test {
  protected:
   void SetUp() override {
     pastorion::ResetMouseServices();
-    TextScreen = {};
+    ProbedTextScreen = {};
   }
   // Reading the position polls the host: the hand keeps still meanwhile.
   void KeepHandStill() { host.hand().Wait(60'000); }
@@ -110,7 +110,7 @@ TEST_F(MouseServicesTest, InitOnAn80By25ScreenConfinesToItsCellsAndCentres) {
 }
 
 TEST_F(MouseServicesTest, AnEgaWithA16LineFontReachesRow2039) {
-  TextScreen.TextRows = 255;
+  ProbedTextScreen.TextRows = 255;
   pastorion::MouseInit();
   EXPECT_EQ(machine.mouse().max_y(), 2039);
 }

@@ -335,7 +335,7 @@ TEST(OpeningDialogueTest, EveryScreenMatchesItsGoldenPicture) {
     const std::string path =
         std::string(PASTORION_SOURCE_DIR) + "/tests/golden/" + std::string(screen.name) + ".png";
     const std::optional<std::string> difference =
-        script::CompareWithPng(dialogue_screens::Shoot(screen), path);
+        script::CompareWithPng(dialogue_screens::ShootDialogue(screen), path);
     EXPECT_EQ(difference, std::nullopt) << screen.name << ": " << difference.value_or("");
   }
 }

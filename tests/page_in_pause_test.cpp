@@ -9,11 +9,11 @@
 
 namespace {
 
-// Shows pages from real time kSlot on; before it, declines them and comes
-// back from a pause at kSlot.
+// Shows pages from real time kSlot_us on; before it, declines them and comes
+// back from a pause at kSlot_us.
 class PacedHost : public pc::Host {
  public:
-  static constexpr pc::ProgramTime kSlot = 30'000;
+  static constexpr pc::ProgramTime kSlot_us = 30'000;
 
   std::vector<pc::ProgramTime> waits_ended;  // real time when each wait came back
   std::vector<pc::ProgramTime> shown_at;
@@ -25,8 +25,8 @@ class PacedHost : public pc::Host {
     return std::nullopt;
   }
   bool WaitUntil(pc::ProgramTime now) override {
-    const bool early = waiting_ && kSlot < now;
-    real_ = early ? kSlot : now;
+    const bool early = waiting_ && kSlot_us < now;
+    real_ = early ? kSlot_us : now;
     waits_ended.push_back(real_);
     return !early;
   }
@@ -36,7 +36,7 @@ class PacedHost : public pc::Host {
   }
   void WarpPointer(int, int) override {}
   bool Present(const pc::Frame&) override {
-    waiting_ = real_ < kSlot;
+    waiting_ = real_ < kSlot_us;
     if (waiting_) {
       ++declined;
       return false;
@@ -63,8 +63,8 @@ TEST(PageInPause, ADeclinedPageIsShownAtTheHostsSlotAndThePauseLastsToTheMicrose
   machine.MarkFrameDirty();
   machine.Pause(500'000);
   EXPECT_EQ(host.declined, 1);
-  EXPECT_EQ(host.shown_at, (std::vector<pc::ProgramTime>{PacedHost::kSlot}));
-  EXPECT_EQ(host.waits_ended, (std::vector<pc::ProgramTime>{PacedHost::kSlot, 500'000}));
+  EXPECT_EQ(host.shown_at, (std::vector<pc::ProgramTime>{PacedHost::kSlot_us}));
+  EXPECT_EQ(host.waits_ended, (std::vector<pc::ProgramTime>{PacedHost::kSlot_us, 500'000}));
   EXPECT_EQ(machine.now(), 500'000);
   // Shown: the next pause does not offer it again.
   machine.Pause(1'000);

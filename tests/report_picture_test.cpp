@@ -12,11 +12,11 @@
 namespace {
 
 TEST(ReportPicture, MatchesItsGoldenPicture) {
-  const report_screen::Shot shot = report_screen::Shoot();
-  EXPECT_EQ(shot.exit_code, 152);
+  const report_screen::Report report = report_screen::ShootReport();
+  EXPECT_EQ(report.exit_code, 152);
   const std::string path = std::string(PASTORION_SOURCE_DIR) + "/tests/golden/" +
                            std::string(report_screen::kName) + ".png";
-  const auto difference = script::CompareWithPng(shot.picture, path);
+  const auto difference = script::CompareWithPng(report.picture, path);
   EXPECT_FALSE(difference.has_value()) << *difference;
 }
 

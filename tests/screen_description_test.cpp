@@ -71,14 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Every screen of the snapshot tool.
 
-struct Shot {
-  pc::Frame frame;
-  std::vector<pc::SpeakerChange> sound;
-};
-
 struct SnapshotScreen {
   std::string name;
-  std::function<Shot(const Steps&)> shoot;
+  std::function<screen_shot::Shot(const Steps&)> shoot;
 };
 
 const std::vector<SnapshotScreen>& SnapshotScreens() {
@@ -86,16 +81,14 @@ const std::vector<SnapshotScreen>& SnapshotScreens() {
     std::vector<SnapshotScreen> list;
     for (const auto& screen : dialogue_screens::Screens()) {
       list.push_back({std::string(screen.name), [&screen](const Steps& then) {
-                        auto shot = dialogue_screens::ShootThen(screen, then);
-                        return Shot{shot.frame, shot.sound};
+                        return dialogue_screens::ShootDialogueThen(screen, then);
                       }});
     }
     for (const auto* screens :
          {&diagnosis_screens::Screens(), &diagnosis_screens::AdviceScreens()}) {
       for (const auto& screen : *screens) {
         list.push_back({std::string(screen.name), [&screen](const Steps& then) {
-                          auto shot = diagnosis_screens::ShootThen(screen, then);
-                          return Shot{shot.frame, shot.sound};
+                          return diagnosis_screens::ShootPanelScreenThen(screen, then);
                         }});
       }
     }
@@ -360,10 +353,12 @@ struct Heard {
   friend bool operator==(const Heard&, const Heard&) = default;
 };
 
-Heard HeardIn(const Shot& shot) { return {Chirps(shot.sound), screen_run::MissBuzzes(shot.sound)}; }
+Heard HeardIn(const screen_shot::Shot& shot) {
+  return {Chirps(shot.sound), screen_run::MissBuzzes(shot.sound)};
+}
 
 TEST_P(EveryScreen, TabLandsOnEveryChoiceInTurnAndEachClickThereIsTaken) {
-  const Shot waiting = GetParam().shoot({});
+  const screen_shot::Shot waiting = GetParam().shoot({});
   const std::vector<pc::Choice>& choices = waiting.frame.description.choices;
   ASSERT_FALSE(choices.empty());
   const Heard before = HeardIn(waiting);
@@ -376,7 +371,7 @@ TEST_P(EveryScreen, TabLandsOnEveryChoiceInTurnAndEachClickThereIsTaken) {
         choices, [&](const pc::Choice& choice) { return host::ChoiceCentre(choice) == pointer; });
     ASSERT_NE(on, choices.end());
     visited.push_back(on->caption);
-    const Shot clicked =
+    const screen_shot::Shot clicked =
         GetParam().shoot([&](script::ScriptedHand& hand) { hand.Click(pointer.x, pointer.y); });
     EXPECT_EQ(HeardIn(clicked), (Heard{before.chirps + 1, before.buzzes}))
         << "a click on " << on->caption << " at " << pointer.x << ", " << pointer.y;
@@ -391,7 +386,7 @@ TEST_P(EveryScreen, TabLandsOnEveryChoiceInTurnAndEachClickThereIsTaken) {
 class ScreenOfItsOwnChoices : public ::testing::TestWithParam<SnapshotScreen> {};
 
 TEST_P(ScreenOfItsOwnChoices, TakesAChoiceOnItsCornersAndMissesItJustBeside) {
-  const Shot waiting = GetParam().shoot({});
+  const screen_shot::Shot waiting = GetParam().shoot({});
   const Heard before = HeardIn(waiting);
   for (const pc::Choice& choice : waiting.frame.description.choices) {
     const auto heard = [&](int x, int y) {

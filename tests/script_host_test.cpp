@@ -253,12 +253,11 @@ TEST(ScriptHostConsoleTest, TranscriptIsTheTextAndLineEndsWithoutPositioning) {
   host.Console({Op::Kind::kWrite, 24, 1, 7, "Mouse Mode: "}, screen);
   host.Console({Op::Kind::kWrite, 36, 1, 7, "PC Mouse Mode"}, screen);
   host.Console({Op::Kind::kLineEnd, 1, 2, 7, {}}, screen);
-  host.Console({Op::Kind::kModeSet, 1, 1, 7, {}}, screen);
   host.Console({Op::Kind::kWrite, 1, 1, 0x87, "\xB0 blink"}, screen);
   EXPECT_EQ(host.transcript(), "Mouse Mode: PC Mouse Mode\n\xB0 blink");
-  ASSERT_EQ(host.console_ops().size(), 7u);
+  ASSERT_EQ(host.console_ops().size(), 6u);
   EXPECT_EQ(host.console_ops()[1].column, 24);
-  EXPECT_EQ(host.console_ops()[6].attribute, 0x87);
+  EXPECT_EQ(host.console_ops()[5].attribute, 0x87);
 }
 
 // A directory of the test's own, removed with everything in it.

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "case_names.h"  // prints an adapter by its name, as every test must
+#include "pc/frame.h"
 
 namespace pastorion::sdl {
 namespace {
@@ -19,6 +21,28 @@ TEST(SdlHost, LeavesTheScreenSaverAndTheScreenLockOn) {
     SdlHost host;
     EXPECT_EQ(host.Setup().adapter, pc::Adapter::kVgaColour);
     EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+  }
+  ::unsetenv("SDL_VIDEODRIVER");
+  ::unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlHost, ANewMachineDoesNotStepThroughTheLastOnesChoices) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    SdlHost host;
+    host.Setup();
+    pc::Frame frame;
+    frame.description.choices = {{"Quit", 514, 385, 573, 415}};
+    host.Present(frame);
+    host.Setup();
+    SDL_Event tab{};
+    tab.type = SDL_KEYDOWN;
+    tab.key.keysym.sym = SDLK_TAB;
+    ASSERT_EQ(SDL_PushEvent(&tab), 1);
+    std::vector<pc::PointerEvent> events;
+    host.Poll(0, events);
+    EXPECT_TRUE(events.empty()) << "Tab moved the pointer onto a choice of the last machine";
   }
   ::unsetenv("SDL_VIDEODRIVER");
   ::unsetenv("SDL_AUDIODRIVER");

@@ -17,7 +17,6 @@
 #include "advice/advice_screen.h"
 #include "host/script/script_host.h"
 #include "hw/mouse_services.h"
-#include "run_state/interview_values.h"
 #include "interview/opening_dialogue.h"
 #include "interview/run_program.h"
 #include "interview/start_up.h"
@@ -30,6 +29,8 @@
 #include "questionnaire/area_table.h"
 #include "questionnaire/diagnosis_screen.h"
 #include "questionnaire/statement_bank.h"
+#include "run_state/interview_values.h"
+#include "screen_shot.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
 
@@ -163,16 +164,10 @@ inline const std::vector<Screen>& AdviceScreens() {
   return screens;
 }
 
-// What a run left: the page and the speaker's changes.
-struct Shot {
-  pc::Frame frame;
-  std::vector<pc::SpeakerChange> sound;
-};
-
 // Runs the screen on a fresh machine through the steps that reach it and then
 // those of `then`, until it waits with no more steps to take or ends.
-inline Shot ShootThen(const Screen& screen,
-                      const std::function<void(script::ScriptedHand&)>& then) {
+inline screen_shot::Shot ShootPanelScreenThen(
+    const Screen& screen, const std::function<void(script::ScriptedHand&)>& then) {
   script::ScriptHost host;
   pc::Machine machine(host);
   ResetProgramState();
@@ -192,6 +187,8 @@ inline Shot ShootThen(const Screen& screen,
 }
 
 // The page of the screen as it waits.
-inline pc::Frame Shoot(const Screen& screen) { return ShootThen(screen, {}).frame; }
+inline pc::Frame ShootPanelScreen(const Screen& screen) {
+  return ShootPanelScreenThen(screen, {}).frame;
+}
 
 }  // namespace diagnosis_screens

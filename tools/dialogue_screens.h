@@ -12,6 +12,7 @@
 #include "interview/start_up.h"
 #include "pc/frame.h"
 #include "pc/machine.h"
+#include "screen_shot.h"
 
 namespace dialogue_screens {
 
@@ -73,17 +74,11 @@ inline const std::vector<Screen>& Screens() {
   return screens;
 }
 
-// What a run left: the page and the speaker's changes.
-struct Shot {
-  pc::Frame frame;
-  std::vector<pc::SpeakerChange> sound;
-};
-
 // Runs the dialogue on a fresh machine, at nine in the morning, through the
 // steps that reach the screen and then those of `then`, until it waits with no
 // more steps to take or ends.
-inline Shot ShootThen(const Screen& screen,
-                      const std::function<void(script::ScriptedHand&)>& then) {
+inline screen_shot::Shot ShootDialogueThen(const Screen& screen,
+                                           const std::function<void(script::ScriptedHand&)>& then) {
   script::ScriptHost host;
   pc::Machine machine(host);
   pastorion::ResetProgramState();
@@ -101,6 +96,6 @@ inline Shot ShootThen(const Screen& screen,
 }
 
 // The page of the screen as it waits.
-inline pc::Frame Shoot(const Screen& screen) { return ShootThen(screen, {}).frame; }
+inline pc::Frame ShootDialogue(const Screen& screen) { return ShootDialogueThen(screen, {}).frame; }
 
 }  // namespace dialogue_screens

@@ -15,7 +15,7 @@ namespace report_screen {
 
 inline constexpr std::string_view kName = "text_runtime_error";
 
-struct Shot {
+struct Report {
   int exit_code = 0;
   script::RgbImage picture;
 };
@@ -23,12 +23,12 @@ struct Shot {
 // Start-up as a run does it, then the error a printer that is not ready
 // gives. The error is raised here rather than by a print, so that its code
 // location (this file's line) stays put while the program's sources change.
-inline Shot Shoot() {
+inline Report ShootReport() {
   script::ScriptHost host;
   pc::Machine machine(host);
   diagnosis_screens::ResetProgramState();
-  Shot shot;
-  shot.exit_code = machine.Run([] {
+  Report report;
+  report.exit_code = machine.Run([] {
     diagnosis_screens::SetUpPanelScreen();
     pc::RunError(152);
   });
@@ -37,8 +37,8 @@ inline Shot Shoot() {
   std::vector<std::uint32_t> argb(
       static_cast<std::size_t>(width * screen.rows() * pastorion::host::kTextCellHeight));
   pastorion::host::PaintTextScreen(screen, argb.data(), width);
-  shot.picture = script::ArgbToRgb(argb, width);
-  return shot;
+  report.picture = script::ArgbToRgb(argb, width);
+  return report;
 }
 
 }  // namespace report_screen

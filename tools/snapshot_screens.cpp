@@ -36,18 +36,18 @@ int main(int argc, char** argv) {
   }
   const std::string directory = argv[1];
   const auto shoot_later_screen = [](const diagnosis_screens::Screen& screen) {
-    return diagnosis_screens::Shoot(screen);
+    return diagnosis_screens::ShootPanelScreen(screen);
   };
   const bool written =
       WriteScenes(directory, dialogue_screens::Screens(),
                   [](const dialogue_screens::Screen& screen) {
-                    return dialogue_screens::Shoot(screen);
+                    return dialogue_screens::ShootDialogue(screen);
                   }) &&
       WriteScenes(directory, diagnosis_screens::Screens(), shoot_later_screen) &&
       WriteScenes(directory, diagnosis_screens::AdviceScreens(), shoot_later_screen);
   if (!written) return 1;
   const std::string report = directory + "/" + std::string(report_screen::kName) + ".png";
-  if (!script::WritePng(report_screen::Shoot().picture, report)) {
+  if (!script::WritePng(report_screen::ShootReport().picture, report)) {
     std::fprintf(stderr, "cannot write %s\n", report.c_str());
     return 1;
   }

@@ -4,9 +4,9 @@ namespace pastorion {
 
 namespace {
 
-// The words a marker stands for. PossessiveWord is the minister's own
-// pronoun; the Brother form of {he} carries a space so that both forms are
-// three characters wide and a justified row keeps its width.
+// The words a marker stands for: {his} the minister's own possessive, {he}
+// the minister. The Brother form of {he} carries a space so that both forms
+// are three characters wide and a justified row keeps its width.
 struct Marker {
   std::string_view name;
   std::string_view sister_form;

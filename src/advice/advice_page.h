@@ -8,10 +8,12 @@
 namespace pastorion {
 
 // One stored row. Most rows are fixed text. A gendered row is built anew in
-// every pass from SpouseWord:
+// every pass from the page's SpouseWord, which holds still while the page
+// runs, so the printer gets the words the screen showed:
 //  - an inserted row: `text` holds the fixed lead and tail with the inserted
-//    words marked by {his} (PossessiveWord: "her" or "his"), {wife}
-//    (SpouseWord itself) and {he} ("she" for a Sister, " he" otherwise);
+//    words marked by {his} (the minister's own possessive: "her" for a
+//    Sister, "his" otherwise), {wife} (SpouseWord itself) and {he} ("she" for
+//    a Sister, " he" otherwise), each worked out as the row is built;
 //  - a whole-row alternative: `husband_text` is the row shown when SpouseWord
 //    is "husband", `text` the row shown otherwise.
 struct AdviceRow {

@@ -41,7 +41,7 @@ std::uint8_t TranslateDisplayCode(std::uint8_t code) {
 
 }  // namespace
 
-TextScreenSize TextScreen;
+TextScreenSize ProbedTextScreen;
 
 std::uint8_t DetectAdapter() {
   pc::Registers r;
@@ -95,16 +95,16 @@ void ProbeTextScreen() {
   pc::Registers r;
   r.set_ah(0x0F);
   pc::Intr(0x10, r);
-  TextScreen.TextColumns = r.ah();
+  ProbedTextScreen.TextColumns = r.ah();
 
   const std::uint8_t adapter = DetectAdapter();
   // With no adapter found every class gives 25 rows, so none is looked up.
   const std::uint8_t font_class = adapter == 0 ? 0 : DetectFontClass(adapter);
-  TextScreen.TextRows = kRowsTable[adapter][font_class];
-  TextScreen.TextPageBytes =
-      static_cast<std::uint16_t>(TextScreen.TextColumns * 2 * TextScreen.TextRows);
+  ProbedTextScreen.TextRows = kRowsTable[adapter][font_class];
+  ProbedTextScreen.TextPageBytes =
+      static_cast<std::uint16_t>(ProbedTextScreen.TextColumns * 2 * ProbedTextScreen.TextRows);
   constexpr std::array<std::uint8_t, 3> kHeights = {8, 14, 16};
-  TextScreen.CharacterHeight = kHeights[font_class];
+  ProbedTextScreen.CharacterHeight = kHeights[font_class];
 }
 
 }  // namespace pastorion

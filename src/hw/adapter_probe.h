@@ -13,7 +13,7 @@ struct TextScreenSize {
   std::uint16_t TextPageBytes = 4000;
   std::uint8_t CharacterHeight = 16;
 };
-extern TextScreenSize TextScreen;
+extern TextScreenSize ProbedTextScreen;
 
 // 0 none, 1 MDA, 2 CGA, 3 EGA mono, 4 EGA colour, 5 VGA mono, 6 VGA colour,
 // 7 MCGA mono, 8 MCGA colour.

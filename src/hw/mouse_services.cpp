@@ -62,8 +62,8 @@ void MouseInit() {
   } else {
     Mouse.MouseMode = 2;
   }
-  const int columns = TextScreen.TextColumns;
-  const int rows = TextScreen.TextRows;
+  const int columns = ProbedTextScreen.TextColumns;
+  const int rows = ProbedTextScreen.TextRows;
   MouseSetRange(0, 0, static_cast<std::uint16_t>(8 * columns - 1),
                 static_cast<std::uint16_t>(8 * rows - 1));
   MouseMoveTo(static_cast<std::int16_t>(4 * columns), static_cast<std::int16_t>(4 * rows));

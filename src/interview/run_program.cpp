@@ -16,7 +16,7 @@ namespace pastorion {
 void ResetProgramState() {
   Interview = {};
   Graphics = {};
-  TextScreen = {};
+  ProbedTextScreen = {};
   Multitasker = {};
   ResetMouseServices();
   ResetStatementBank();

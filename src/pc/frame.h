@@ -13,11 +13,13 @@ struct Rgb8 {
   friend bool operator==(const Rgb8&, const Rgb8&) = default;
 };
 
-// The graphics modes the library can be in.
+// How the page's colour numbers become colours in the mode the library is
+// in. Every mode is 640 pixels wide; its 200, 350, 400 or 480 lines are the
+// top lines of the page, which is always kWidth x kHeight.
 enum class GraphicsModeKind : std::uint8_t {
-  kVga16,    // 640 x 480, 16 colours through 16 palette registers and the DAC
-  kMcga2,    // 640 x 480, 2 colours
-  kIbm8514,  // 640 x 480, 256 colours straight through the DAC
+  kVga16,    // 16 colours through 16 palette registers and the DAC
+  kMcga2,    // 2 colours
+  kIbm8514,  // 256 colours straight through the DAC
 };
 
 class Frame {

@@ -9,16 +9,22 @@
 //   program order, and the host never calls back into the machine. Program
 //   time handed to the host never goes backwards.
 // - Setup() starts a machine. A host may serve several machines one after
-//   another (tests do); at Setup() it forgets what it knew of the last one.
+//   another (the browser page does, and tests); at Setup() it forgets what it
+//   knew of the last machine: its clock, its page, its pointer, the choices
+//   it described, the times of its events, a close it was not told of. What
+//   belongs to the world outside the machine it keeps: a window still open
+//   (the next machine's pages go to it), what the terminal shows, the print
+//   system; a scripted host keeps its records of every run for the test.
 // - Calls that may block: WaitUntil (until real time reaches the program's
 //   clock), Poll (briefly, while nothing happens), Console (a slow terminal),
 //   PrinterWrite and PrinterIdle (a print system; bounded by the host, never
 //   for ever, and a desktop host keeps its window answering meanwhile),
-//   RunEnded (until the user has seen the last text screen). Each of them
-//   may also return at once (a scripted host has no real time to wait for):
-//   the machine never assumes that real time passed.
-// - Calls that return at once: Now, ReadFile, WarpPointer, Present,
-//   GraphicsMode, Speaker, UnshownReport.
+//   GraphicsMode (a desktop host opens its window, about a tenth of a
+//   second), RunEnded (until the user has seen the last text screen). Each of
+//   them may also return at once (a scripted host has no real time to wait
+//   for): the machine never assumes that real time passed.
+// - Calls that return at once: Now, ReadFile, WarpPointer, Present, Speaker,
+//   UnshownReport.
 // - Present may decline a page (false). The machine keeps it dirty and offers
 //   it again at its next poll or pause, so a host never needs to keep the page
 //   beyond the call; references handed to the host are valid for the call only.
@@ -90,6 +96,9 @@ struct MachineSetup {
 };
 
 struct PointerEvent {
+  // The browser page queues these as numbers (kMotion, kDown, kUp in
+  // src/host/web/page/page.js) which src/host/web/page_bridge.cpp casts back;
+  // tests/page_event_kinds_test.cpp holds the two to the same numbers.
   enum class Kind : std::uint8_t { kMotion, kButtonDown, kButtonUp };
   Kind kind = Kind::kMotion;
   int x = 0;  // 640 x 480 logical coordinates
@@ -115,7 +124,7 @@ enum class PrinterStatus : std::uint8_t {
 // A change of the text console, handed to the host in the order it happened
 // so that a terminal or a pipe can follow along.
 struct ConsoleOp {
-  enum class Kind : std::uint8_t { kClear, kGoto, kWrite, kLineEnd, kModeSet };
+  enum class Kind : std::uint8_t { kClear, kGoto, kWrite, kLineEnd };
   Kind kind = Kind::kWrite;
   int column = 1;  // kGoto: 1-based target; kWrite: where the text began
   int row = 1;

@@ -125,7 +125,8 @@ class Machine {
   // The mouse driver's pointer changed (position or visibility).
   void PointerChanged();
 
-  // Called by the host poll when the user closes the window.
+  // The exit step PollHost runs when the host says the user closed the
+  // window; null (as at power-on): the request is ignored.
   void SetCloseHandler(ExitStep handler) { close_handler_ = handler; }
 
  private:

@@ -35,7 +35,7 @@ constexpr std::uint16_t kMissPause_ms = 200;
 void Draw(const Button& button) { MainButtons.DrawButton(button.caption, button.x, button.y); }
 bool Hit(const Button& button) { return MainButtons.ButtonHit(button.caption, button.x, button.y); }
 
-void SetUpScreen() {
+void SetUpAnswerScreen() {
   ClearPanel();
   pc::SetTextJustify(pc::kLeftText, pc::kTopText);
   pc::SetTextStyle(pc::kDefaultFont, pc::kHorizDir, 1);
@@ -130,7 +130,7 @@ void WaitForAnswer() {
 void ResetAnswerCapture() { CurrentStatement = 0; }
 
 void RunQuestionnaire() {
-  SetUpScreen();
+  SetUpAnswerScreen();
   while (CurrentStatement <= kLastStatement) {
     ShowStatement();
     MouseShow();

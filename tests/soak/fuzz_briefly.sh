@@ -4,11 +4,17 @@
 #
 #   tests/soak/fuzz_briefly.sh build/fuzz/soak_fuzz SECONDS
 #
-# Exits 77 (skipped) when the fuzz target has not been built.
+# Fails when the fuzz target has not been built: a test run that did not fuzz
+# is not a whole pass. The quick loop leaves this test out by its label.
 set -euo pipefail
 fuzzer=$1
 seconds=$2
-[ -x "$fuzzer" ] || { echo "SKIP: no fuzz target at $fuzzer (scripts/test builds it with clang 16)"; exit 77; }
+[ -x "$fuzzer" ] || {
+  echo "FAIL: no fuzz target at $fuzzer: build it with 'cmake --preset fuzz &&" \
+    "cmake --build --preset fuzz --target soak_fuzz' (scripts/test does; it needs clang 16)," \
+    "or leave this test out with 'ctest -LE fuzz'"
+  exit 1
+}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus"

@@ -76,13 +76,14 @@ bool TerminalMirror::Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen
   const TerminalSize size = size_();
   const auto cells = static_cast<std::size_t>(screen.columns() * screen.rows());
   // The terminal's old contents are not the PC's: the mirror starts on a
-  // cleared terminal, and so does every clear or mode change, and the first
-  // change after the process was stopped and the shell had the terminal.
+  // cleared terminal, and so do every clear, every change of the screen's
+  // size and the first change after the process was stopped and the shell
+  // had the terminal.
   const int taken_back_count = TerminalTakenBackCount();
   const bool taken_back = taken_back_count != taken_back_count_;
   taken_back_count_ = taken_back_count;
   if (!started_ || op.kind == pc::ConsoleOp::Kind::kClear || taken_back ||
-      op.kind == pc::ConsoleOp::Kind::kModeSet || shown_.size() != cells) {
+      shown_.size() != cells) {
     started_ = true;
     out += "\x1b[0m\x1b[2J";
     attribute_ = -1;

@@ -86,7 +86,6 @@ bool ScriptHost::Console(const pc::ConsoleOp& op, const pc::TextScreen&) {
       break;
     case pc::ConsoleOp::Kind::kClear:
     case pc::ConsoleOp::Kind::kGoto:
-    case pc::ConsoleOp::Kind::kModeSet:
       break;
   }
   return true;

@@ -26,11 +26,11 @@ namespace {
 // those alone were 0.4 % of a core. Right after an event the program is at
 // work (a press is hit-tested, the pointer read again and again) and its
 // polls must not wait.
-constexpr pc::ProgramTime kQuietBeforeWaiting = 50'000;
+constexpr pc::ProgramTime kQuietBeforeWaiting_us = 50'000;
 constexpr int kIdleWait_ms = 100;
 // A busy program polls thousands of times a second; the display server is
 // asked for news at most this often.
-constexpr pc::ProgramTime kAskEvery = 1'000;
+constexpr pc::ProgramTime kAskEvery_us = 1'000;
 
 }  // namespace
 
@@ -62,9 +62,14 @@ pc::MachineSetup SdlHost::Setup() {
   pc::MachineSetup setup;
   setup.adapter = video_ ? pc::Adapter::kVgaColour : pc::Adapter::kNone;
   clock_.Start();
-  // The page of the last machine and its pacing are gone with its clock.
+  // The page of the last machine, its pacing, its choices and its times are
+  // gone with its clock, and a close it never polled for was its own.
   pacer_.Start(frame_interval_);
   if (window_ != nullptr) window_->Forget();
+  keys_ = KeyboardAccess{};
+  close_pending_ = false;
+  last_event_at_ = 0;
+  last_asked_at_ = 0;
   // Without a display the run ends on a text screen, without a sound.
   if (video_) audio_ = std::make_unique<SpeakerAudio>(clock_);
   return setup;
@@ -97,9 +102,9 @@ pc::PollResult SdlHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
   // loop would run ahead of real time unless it waits here.
   clock_.SleepUntil(now);
   const pc::ProgramTime real = clock_.Elapsed();
-  const bool quiet = real - last_event_at_ >= kQuietBeforeWaiting;
+  const bool quiet = real - last_event_at_ >= kQuietBeforeWaiting_us;
   const int wait_ms = quiet ? WaitBudget_ms() : 0;
-  const bool ask = real - last_asked_at_ >= kAskEvery;
+  const bool ask = real - last_asked_at_ >= kAskEvery_us;
   if (ask || wait_ms > 0) last_asked_at_ = real;
   Pumped pumped;
   if (video_) {

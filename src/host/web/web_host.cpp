@@ -16,12 +16,12 @@ namespace {
 // has happened for a while, a poll suspends until the next event, or for a
 // while. The while is short at first, so that a program back from a pause
 // reads the buttons as they are now, and grows as the screen goes on waiting.
-constexpr pc::ProgramTime kQuietBeforeWaiting = 50'000;
+constexpr pc::ProgramTime kQuietBeforeWaiting_us = 50'000;
 constexpr double kFirstIdleWait_ms = 20;
 constexpr double kLongestIdleWait_ms = 1000;
 // How far the program's clock may run ahead of real time before a poll or
 // a pause lets real time catch up: about the shortest timer a browser keeps.
-constexpr pc::ProgramTime kRunAhead = 4'000;
+constexpr pc::ProgramTime kRunAhead_us = 4'000;
 
 // The painters write 0xAARRGGBB words; a canvas takes R, G, B, A bytes.
 void ToRgbaBytes(std::vector<std::uint32_t>& pixels) {
@@ -76,7 +76,7 @@ bool WebHost::WaitUntil(pc::ProgramTime now) {
   // left on the page, they would end every wait after them at once, and the
   // rest of the pause would hold the page busy, taking no further event
   // until the program polls again, as if it came only then.
-  for (pc::ProgramTime ahead = now - clock_.Elapsed(); ahead > kRunAhead;
+  for (pc::ProgramTime ahead = now - clock_.Elapsed(); ahead > kRunAhead_us;
        ahead = now - clock_.Elapsed()) {
     PageTakeEvents(paused_events_);
     PageWait(static_cast<double>(ahead) / 1000);
@@ -111,11 +111,11 @@ pc::PollResult WebHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
   Take(events);
   if (events.empty()) {
     const pc::ProgramTime real = clock_.Elapsed();
-    if (real - last_event_at_ >= kQuietBeforeWaiting) {
+    if (real - last_event_at_ >= kQuietBeforeWaiting_us) {
       PageWait(idle_wait_ms_);
       idle_wait_ms_ = std::min(2 * idle_wait_ms_, kLongestIdleWait_ms);
       Take(events);
-    } else if (now - real > kRunAhead) {
+    } else if (now - real > kRunAhead_us) {
       // A busy program polls far faster than anything can change.
       PageWait(static_cast<double>(now - real) / 1000);
       Take(events);
