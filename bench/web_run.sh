@@ -29,4 +29,4 @@ best() { printf '%s\n' "$@" | sort -g | head -1; }
 n=$(best "${native[@]}") w=$(best "${wasm[@]}")
 echo "scripted whole interview, best of 3 x $runs runs: native ${n} ms, WebAssembly under node ${w} ms," \
   "$(awk -v n="$n" -v w="$w" 'BEGIN { r = w / n; printf "%.2fx (limit 2x, %s)", r, r <= 2 ? "within" : "OVER" }')"
-node bench/web/page_bench.js build/web
+node bench/web/page_bench.js build/site

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Serves the built page on this machine only, for trying it in a browser.
 
-  serve_page.py BUILD_WEB_DIR [PORT]
+  serve_page.py SITE_DIR [PORT]
+
+SITE_DIR holds the page's files, as scripts/web puts them in build/site.
 
 Only the page's own files are served, each with its proper type; the address
 to open is printed. Ctrl+C stops it.
