@@ -1,5 +1,5 @@
-// The browser and the server the page tests run on: Debian's chromium,
-// headless, driven by puppeteer-core, and a static server on
+// The browsers and the server the page tests run on: Debian's chromium (and
+// Firefox ESR), headless, driven by puppeteer-core, and a static server on
 // the loopback address that serves the built page as any web server would.
 // Every page of a launched browser is watched: a console error, an uncaught
 // error or a Content-Security-Policy violation fails the test when the page
@@ -112,6 +112,24 @@ async function launch(extraArgs = []) {
   }
 }
 
+// Firefox ESR, headless, over WebDriver BiDi.
+async function launchFirefox() {
+  const executablePath = process.env.PASTORION_FIREFOX || onPath(['firefox-esr', 'firefox']);
+  if (!executablePath) throw new Error('no firefox-esr on the PATH (install Debian\'s firefox-esr)');
+  try {
+    return await watchBrowser(
+      await puppeteer.launch({
+        browser: 'firefox',
+        executablePath,
+        headless: true,
+        extraPrefsFirefox: { 'media.autoplay.default': 0 },
+      }),
+    );
+  } catch (error) {
+    throw new Error(`firefox (${executablePath}) could not start: ${error.message}`);
+  }
+}
+
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -139,4 +157,4 @@ function serve(dir) {
   });
 }
 
-module.exports = { allowErrors, findChromium, launch, serve };
+module.exports = { allowErrors, findChromium, launch, launchFirefox, onPath, serve };
