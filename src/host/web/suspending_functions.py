@@ -140,8 +140,10 @@ def main(wasm_dis, wasm, out, *roots):
     # The trampolines that the exception runtime's invoke_* imports call back
     # through exist only in the ASYNCIFY build; each may be on the stack.
     names.append("dynCall_*")
+    # emcc reads a dot in these names as a blank (an old way to write blanks
+    # on a command line): a wildcard stands in for it.
     with open(out, "w", encoding="utf-8") as f:
-        f.write("".join(name + "\n" for name in names))
+        f.write("".join(name.replace(".", "*") + "\n" for name in names))
 
 
 if __name__ == "__main__":
