@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Serves the built page for trying it in a browser.
 
-  serve_page.py [--lan] PAGE_DIR [PORT]
+  serve_page.py [--lan] SITE_DIR [PORT]
+
+SITE_DIR holds the page's files, as scripts/web puts them in build/site.
 
 On this machine only, or with --lan on every network interface, so that a
 phone or tablet on the same network can open it: then each of this machine's

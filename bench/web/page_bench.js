@@ -10,7 +10,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 const { launch, serve } = require('../../tests/web/browser.js');
 
-const dir = path.resolve(process.argv[2] || path.join(__dirname, '../../build/web'));
+const dir = path.resolve(process.argv[2] || path.join(__dirname, '../../build/site'));
 
 function report(what, value, unit, limit) {
   const within = value <= limit ? 'within' : 'OVER';

@@ -13,7 +13,7 @@ const { launch } = require('../../tests/web/browser.js');
 const reading = require('../../tests/web/reading.js');
 const { until } = require('../../tests/web/page_driver.js');
 
-const dir = path.resolve(process.argv[2] || path.join(__dirname, '../../build/web'));
+const dir = path.resolve(process.argv[2] || path.join(__dirname, '../../build/site'));
 const kTaps = 110;
 const kAnswers = ['Very true', 'Fairly true', 'Not so true', 'Not true at all'];
 

@@ -105,7 +105,6 @@ void Machine::SetGraphicsOn(bool on) {
 }
 
 void Machine::ReadChangedText() {
-  if (text_source_ == nullptr) return;
   std::vector<std::string> paragraphs = std::exchange(text_source_, nullptr)();
   if (paragraphs == frame_.description.text) return;
   frame_.description.text = std::move(paragraphs);
@@ -197,7 +196,9 @@ void Machine::PointerChanged() {
 }
 
 void Machine::OfferFrame() {
-  ReadChangedText();
+  // Tested here, where it is inlined into every pause and poll: most of them
+  // come with no text changed.
+  if (text_source_ != nullptr) ReadChangedText();
   if (!frame_dirty_ || !graphics_on_) return;
   if (host_.Present(frame_)) frame_dirty_ = false;
 }

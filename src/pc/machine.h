@@ -131,7 +131,8 @@ class Machine {
 
  private:
   void OfferFrame();
-  // The text from the source a change left, if it differs from the frame's.
+  // The text from the source a change left (there is one), if it differs
+  // from the frame's.
   void ReadChangedText();
   bool ConsoleChanged(const ConsoleOp& op);
 

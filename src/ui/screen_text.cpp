@@ -22,13 +22,18 @@ ScreenText Screen;
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The text with its outer blanks dropped and every run of blanks made one.
+// Written in place into one allocation: appending a character at a time
+// cost a call that may throw for each one, which in the browser build is a
+// trip out of WebAssembly and back.
 std::string Squeezed(std::string_view text) {
-  std::string squeezed;
+  std::string squeezed(text.size(), ' ');
+  std::size_t length = 0;
   for (const char c : text) {
-    if (c == ' ' && (squeezed.empty() || squeezed.back() == ' ')) continue;
-    squeezed += c;
+    if (c == ' ' && (length == 0 || squeezed[length - 1] == ' ')) continue;
+    squeezed[length++] = c;
   }
-  if (!squeezed.empty() && squeezed.back() == ' ') squeezed.pop_back();
+  if (length > 0 && squeezed[length - 1] == ' ') --length;
+  squeezed.resize(length);
   return squeezed;
 }
 

@@ -8,7 +8,7 @@
 #   tests/release/reproducible_release.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/site_dir.sh
+site_dir=build/site
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
   echo "SKIP: changes not committed here, and a release is made of HEAD alone"
   exit 77

@@ -1,22 +1,103 @@
-// The browser and the server the page tests run on: Debian's chromium,
-// headless, driven by puppeteer-core, and a static server on the loopback
-// address that serves the built page as any web server would.
+// The browsers and the server the page tests run on: Debian's chromium (and
+// Firefox ESR), headless, driven by puppeteer-core, and a static server on
+// the loopback address that serves the built page as any web server would.
+// Every page of a launched browser is watched: a console error, an uncaught
+// error or a Content-Security-Policy violation fails the test when the page
+// (or the browser) is closed, unless the test said it expects it
+// (allowErrors).
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-// PASTORION_CHROMIUM names the browser; otherwise chromium on the PATH.
-function findChromium() {
-  if (process.env.PASTORION_CHROMIUM) return process.env.PASTORION_CHROMIUM;
+// The first of the names that is on the PATH.
+function onPath(names) {
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
+    for (const name of names) {
       const candidate = path.join(dir, name);
       if (fs.existsSync(candidate)) return candidate;
     }
   }
+  return null;
+}
+
+// PASTORION_CHROMIUM names the browser; otherwise chromium on the PATH.
+function findChromium() {
+  if (process.env.PASTORION_CHROMIUM) return process.env.PASTORION_CHROMIUM;
+  const found = onPath(['chromium', 'chromium-browser']);
+  if (found) return found;
   throw new Error('no chromium on the PATH (install Debian\'s chromium, or set PASTORION_CHROMIUM)');
+}
+
+// What each watched page has logged, and the patterns its test expects.
+const kWatched = new WeakMap();
+
+function unexpectedErrors(page) {
+  const watched = kWatched.get(page);
+  if (!watched || watched.checked) return [];
+  watched.checked = true;
+  return watched.seen.filter((error) => !watched.allowed.some((pattern) => pattern.test(error)));
+}
+
+function failOn(errors) {
+  if (errors.length > 0) throw new Error(`the page logged errors:\n  ${errors.join('\n  ')}`);
+}
+
+// The errors matching these patterns are expected of the page.
+function allowErrors(page, ...patterns) {
+  kWatched.get(page).allowed.push(...patterns);
+}
+
+// Lets what the page has queued (a violation's event, say) run and report.
+async function settle(page) {
+  try {
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+  } catch (error) {
+    // A page that has gone has nothing more to say.
+  }
+}
+
+async function watch(page) {
+  const watched = { seen: [], allowed: [], checked: false };
+  kWatched.set(page, watched);
+  page.on('console', (message) => {
+    if (message.type() === 'error') watched.seen.push(`console: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => watched.seen.push(`uncaught: ${error.message}`));
+  // Not every engine logs a refused load or connection on its console.
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener('securitypolicyviolation', (event) => {
+      console.error(`Content-Security-Policy violation: ${event.violatedDirective} ${event.blockedURI}`);
+    });
+  });
+  const close = page.close.bind(page);
+  page.close = async (...args) => {
+    await settle(page);
+    const errors = unexpectedErrors(page);
+    await close(...args);
+    failOn(errors);
+  };
+  return page;
+}
+
+// A launched browser whose pages are watched.
+async function watchBrowser(browser) {
+  const newPage = browser.newPage.bind(browser);
+  const pages = new Set();
+  browser.newPage = async (...args) => {
+    const page = await watch(await newPage(...args));
+    pages.add(page);
+    return page;
+  };
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    for (const page of pages) await settle(page);
+    const errors = [...pages].flatMap(unexpectedErrors);
+    await close();
+    failOn(errors);
+  };
+  return browser;
 }
 
 async function launch(extraArgs = []) {
@@ -25,9 +106,27 @@ async function launch(extraArgs = []) {
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const executablePath = findChromium();
   try {
-    return await puppeteer.launch({ executablePath, headless: true, args });
+    return await watchBrowser(await puppeteer.launch({ executablePath, headless: true, args }));
   } catch (error) {
     throw new Error(`chromium (${executablePath}) could not start: ${error.message}`);
+  }
+}
+
+// Firefox ESR, headless, over WebDriver BiDi.
+async function launchFirefox() {
+  const executablePath = process.env.PASTORION_FIREFOX || onPath(['firefox-esr', 'firefox']);
+  if (!executablePath) throw new Error('no firefox-esr on the PATH (install Debian\'s firefox-esr)');
+  try {
+    return await watchBrowser(
+      await puppeteer.launch({
+        browser: 'firefox',
+        executablePath,
+        headless: true,
+        extraPrefsFirefox: { 'media.autoplay.default': 0 },
+      }),
+    );
+  } catch (error) {
+    throw new Error(`firefox (${executablePath}) could not start: ${error.message}`);
   }
 }
 
@@ -58,4 +157,4 @@ function serve(dir) {
   });
 }
 
-module.exports = { launch, serve, findChromium };
+module.exports = { allowErrors, findChromium, launch, launchFirefox, onPath, serve };

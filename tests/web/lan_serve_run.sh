@@ -82,7 +82,7 @@ else
 fi
 
 # The page's files, byte for byte, with their types.
-source scripts/site_dir.sh
+site_dir=build/site
 # path | file | type
 served=(
   "/|index.html|text/html; charset=utf-8"

@@ -32,9 +32,9 @@ function loadPlan() {
   }
 }
 
-// The built page: PASTORION_WEB_DIR, or build/web of the source tree.
+// The built page: PASTORION_WEB_DIR, or build/site of the source tree.
 function pageDir() {
-  return process.env.PASTORION_WEB_DIR || path.join(kSourceDir, 'build/web');
+  return process.env.PASTORION_WEB_DIR || path.join(kSourceDir, 'build/site');
 }
 
 // What the script host's clock shows: the greeting's golden picture is of a

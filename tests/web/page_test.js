@@ -7,7 +7,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
-const { serve } = require('./browser.js');
+const { allowErrors, serve } = require('./browser.js');
 const driver = require('./page_driver.js');
 
 const session = driver.openSession();
@@ -186,6 +186,7 @@ test('nothing kept, and no connection once the program runs', async () => {
   }));
   assert.deepStrictEqual(kept, { cookie: '', local: 0, session: 0, databases: 0 });
   assert.deepStrictEqual(await page.cookies(), []);
+  allowErrors(page, /connect-src|Refused to connect/);
   const sent = await page.evaluate(async () => {
     try {
       await fetch('index.html');
@@ -236,6 +237,7 @@ test('a failed load says what failed', async () => {
     }
     const partial = await serve(dir);
     const page = await session.browser.newPage();
+    allowErrors(page, /404/);
     await page.goto(partial.url);
     const message = await driver.until('the message', () =>
       page.$eval('#message', (p) => (p.hidden ? null : p.textContent)),

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Readies the browser tests: builds the page (the web preset, into build/web),
-# installs what serving it to the network is checked with, and installs
-# puppeteer-core from the lock file when it is missing or stale. Fails, with
-# the reason, when the tool chain is not there.
+# Readies the browser tests: builds the page into build/site (scripts/web),
+# installs the other engines the tests drive (Firefox ESR; WebKit's driver
+# and its MiniBrowser, under a virtual display), and installs puppeteer-core
+# and selenium-webdriver from the lock file when they are missing or stale,
+# and what serving the page to the network is checked with.
+# Fails, with the reason, when the tool chain is not there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/build_jobs.sh
-scripts/deps.sh qrencode zbar-tools iproute2 curl
-[ -f build/web/CMakeCache.txt ] || cmake --preset web >/dev/null
-cmake --build --preset web -j"$build_jobs"
+scripts/web
+scripts/deps.sh firefox-esr webkit2gtk-driver xvfb xauth qrencode zbar-tools iproute2 curl
 cd tests/web
-if [ ! -d node_modules/puppeteer-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+if [ ! -d node_modules/puppeteer-core ] || [ ! -d node_modules/selenium-webdriver ] ||
+   [ package-lock.json -nt node_modules/.package-lock.json ]; then
   PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 fi

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Assembles the page from its template, style sheet, script and icon.
 
-  make_page.py OUT.html TEMPLATE CSS PAGE_JS ICON_SVG [PROGRAM_JS]
+  make_page.py OUT.html TEMPLATE CSS PAGE_JS ICON_SVG [PROGRAM_JS PROGRAM_WASM]
 
-Without PROGRAM_JS the page loads pastorion.js and pastorion.wasm from beside
-it; with it, that script (the program with its WebAssembly inlined) goes into
-the page, which then needs nothing else. The Content-Security-Policy names
-each inline script and style by its hash and forbids every connection, but
-the one that fetches the program's WebAssembly when it is a file of its own.
+Without the program the page loads pastorion.js and pastorion.wasm from
+beside it; with them, the script goes into the page and the WebAssembly too,
+as base64 in a data block that the script instantiates (inlined_wasm.js), and
+the page then needs nothing else. The Content-Security-Policy names each
+inline script and style by its hash and forbids every connection, but the one
+that fetches the program's WebAssembly when it is a file of its own.
 """
 import base64
 import hashlib
@@ -21,7 +22,7 @@ def source_hash(text):
     return "'sha256-" + base64.b64encode(digest).decode("ascii") + "'"
 
 
-def main(out, template, css, page_js, icon, program_js=None):
+def main(out, template, css, page_js, icon, program_js=None, program_wasm=None):
     read = lambda path: open(path, encoding="utf-8").read()
     css_text, page_text = read(css), read(page_js)
     scripts = [source_hash(page_text), "'wasm-unsafe-eval'"]
@@ -31,7 +32,11 @@ def main(out, template, css, page_js, icon, program_js=None):
         connect = "'self'"
     else:
         program_text = read(program_js)
-        program_tag = "<script>" + program_text + "</script>"
+        with open(program_wasm, "rb") as f:
+            wasm_base64 = base64.b64encode(f.read()).decode("ascii")
+        # A data block is never run, so the policy need not name it.
+        program_tag = ('<script type="application/octet-stream" id="program-wasm">' + wasm_base64 +
+                       "</script><script>" + program_text + "</script>")
         scripts.insert(0, source_hash(program_text))
         connect = "'none'"
     policy = "; ".join([
@@ -56,6 +61,6 @@ def main(out, template, css, page_js, icon, program_js=None):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (6, 7):
+    if len(sys.argv) not in (6, 8):
         sys.exit(__doc__)
     main(*sys.argv[1:])

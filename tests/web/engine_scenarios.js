@@ -1,0 +1,192 @@
+// Scenarios that run in any engine (engines.js), each a function of an
+// engine handle, and the tests that run them in one engine: the picture at a
+// large window, and an interview by mouse from the greeting to statement 6,
+// its screens equal to their golden pictures and no error on the way.
+'use strict';
+const assert = require('node:assert');
+const path = require('node:path');
+const { after, before, test } = require('node:test');
+const { serve } = require('./browser.js');
+const { openEngine } = require('./engines.js');
+const { readPng } = require('./png.js');
+const driver = require('./page_driver.js');
+
+const kGoldenDir = path.resolve(__dirname, '../golden');
+// The arrow's box: its tip is the pointer's position.
+const kArrow = { width: 12, height: 19 };
+
+async function until(what, condition, timeoutMs = 10000) {
+  const start = Date.now();
+  for (;;) {
+    const value = await condition();
+    if (value) return value;
+    if (Date.now() - start > timeoutMs) throw new Error(`${what} never came within ${timeoutMs} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+// Where page pixel (x, y) is in the viewport, in whole CSS pixels.
+function viewportPoint(engine, x, y) {
+  return engine.evaluate(
+    (x, y) => {
+      const canvas = document.querySelector('canvas');
+      const box = canvas.getBoundingClientRect();
+      return {
+        x: Math.ceil(box.left + (x * box.width) / canvas.width),
+        y: Math.ceil(box.top + (y * box.height) / canvas.height),
+      };
+    },
+    x,
+    y,
+  );
+}
+
+// The program's arrow at (x, y): a black tip over a white body.
+function arrowAt(engine, x, y) {
+  return engine.evaluate(
+    (x, y) => {
+      const context = document.querySelector('canvas').getContext('2d');
+      const tip = context.getImageData(x, y, 1, 1).data;
+      const body = context.getImageData(x + 1, y + 3, 1, 1).data;
+      return tip[0] + tip[1] + tip[2] === 0 && body[0] + body[1] + body[2] === 3 * 255;
+    },
+    x,
+    y,
+  );
+}
+
+async function readCanvas(engine) {
+  const { width, height, data } = await engine.evaluate(() => {
+    const canvas = document.querySelector('canvas');
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let binary = '';
+    for (let i = 0; i < pixels.length; i += 0x8000) {
+      binary += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
+    }
+    return { width: canvas.width, height: canvas.height, data: btoa(binary) };
+  });
+  return { width, height, rgba: Buffer.from(data, 'base64') };
+}
+
+// The first pixel outside the arrow's box at `pointer` where the canvas
+// differs from the golden picture; null when there is none.
+async function differenceFromGolden(engine, name, pointer) {
+  const shown = await readCanvas(engine);
+  const golden = readPng(path.join(kGoldenDir, name + '.png'));
+  if (shown.width !== golden.width || shown.height !== golden.height) {
+    return `the canvas is ${shown.width} x ${shown.height}`;
+  }
+  for (let y = 0; y < golden.height; ++y) {
+    for (let x = 0; x < golden.width; ++x) {
+      const underArrow =
+        x >= pointer.x && x < pointer.x + kArrow.width && y >= pointer.y && y < pointer.y + kArrow.height;
+      const i = 4 * (y * golden.width + x);
+      if (!underArrow && shown.rgba.readUInt32BE(i) !== golden.rgba.readUInt32BE(i)) {
+        const hex = (bytes) => bytes.subarray(i, i + 3).toString('hex');
+        return `(${x}, ${y}) shows #${hex(shown.rgba)} instead of #${hex(golden.rgba)}`;
+      }
+    }
+  }
+  return null;
+}
+
+// The page shown whole and centred in the viewport, at the page's shape and
+// at least at its own size, the greeting drawn on it.
+async function pictureAtWindow(engine) {
+  await until('the greeting on the canvas', () =>
+    engine.evaluate(() => {
+      const canvas = document.querySelector('canvas');
+      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      return canvas.width === 640 && canvas.height === 480 && pixels.some((v, i) => i % 4 !== 3 && v !== 0);
+    }),
+  );
+  const shown = await engine.evaluate(() => {
+    const box = document.querySelector('canvas').getBoundingClientRect();
+    return { left: box.left, top: box.top, width: box.width, height: box.height,
+             viewportWidth: innerWidth, viewportHeight: innerHeight };
+  });
+  const right = shown.viewportWidth - shown.left - shown.width;
+  const bottom = shown.viewportHeight - shown.top - shown.height;
+  assert.ok(shown.left >= 0 && shown.top >= 0 && right >= 0 && bottom >= 0,
+            `the page is not all in the viewport: ${JSON.stringify(shown)}`);
+  assert.ok(Math.abs(shown.left - right) <= 1, `not centred across: ${JSON.stringify(shown)}`);
+  assert.ok(Math.abs(shown.width * 3 - shown.height * 4) <= 4, `not 4:3: ${JSON.stringify(shown)}`);
+  assert.ok(shown.width >= 640, `smaller than the page: ${JSON.stringify(shown)}`);
+  assert.deepStrictEqual(await engine.errors(), []);
+}
+
+// The mouse brought to page position (x, y) until the program's arrow
+// stands there (a move to where the pointer already is makes no event: every
+// other try goes a pixel aside).
+async function point(engine, x, y) {
+  const at = await viewportPoint(engine, x, y);
+  for (let attempt = 0; attempt < 20; ++attempt) {
+    await engine.move(at.x + (attempt % 2), at.y);
+    try {
+      await until(`the arrow at (${x}, ${y})`, () => arrowAt(engine, x, y), 1000);
+      return;
+    } catch (error) {
+      // The screen placed the pointer itself after the move: move again.
+    }
+  }
+  throw new Error(`the arrow never came to (${x}, ${y})`);
+}
+
+async function click(engine, x, y) {
+  await engine.down();
+  await until(`the press at (${x}, ${y}) to be taken`, async () => !(await arrowAt(engine, x, y)));
+  await new Promise((resolve) => setTimeout(resolve, 50));
+  await engine.up();
+}
+
+// The planned interview by mouse from the greeting until statement
+// `statement` shows; the screens kept on the way that do not tell the time
+// of day are held to their golden pictures.
+async function mouseInterview(engine, plan, statement = 6) {
+  const kDialogueClicks = 4;
+  for (const planned of plan.clicks.slice(0, kDialogueClicks + statement - 1)) {
+    if (planned.placed !== null) {
+      const { x, y } = planned.placed;
+      await until(`the arrow placed at (${x}, ${y})`, () => arrowAt(engine, x, y));
+    }
+    await point(engine, planned.x, planned.y);
+    if (planned.screen !== null && planned.screen !== 'dialogue_1_greeting') {
+      assert.strictEqual(await differenceFromGolden(engine, planned.screen, planned), null,
+                         `the canvas is not ${planned.screen}`);
+    }
+    await click(engine, planned.x, planned.y);
+  }
+  const shows = new RegExp(`^${statement}\\. `);
+  await until(`statement ${statement}`, () =>
+    engine.evaluate(
+      (source) => [...document.querySelectorAll('p')].some((p) => new RegExp(source).test(p.textContent)),
+      shows.source,
+    ),
+  );
+  assert.deepStrictEqual(await engine.errors(), []);
+}
+
+// The scenarios as tests in the engine named: the built page served, each
+// test in an engine opened for it.
+function registerEngineTests(name) {
+  const session = {};
+  before(async () => {
+    session.plan = driver.loadPlan();
+    session.site = await serve(driver.pageDir());
+  });
+  after(() => session.site && session.site.close());
+  const inEngine = async (viewport, scenario) => {
+    const engine = await openEngine(name, session.site.url, viewport);
+    try {
+      await scenario(engine);
+    } finally {
+      await engine.close();
+    }
+  };
+  test(`${name}: the picture at a window of 1366 x 768`, () =>
+    inEngine({ width: 1366, height: 768 }, pictureAtWindow));
+  test(`${name}: an interview by mouse from the greeting to statement 6, with no error`, () =>
+    inEngine({ width: 1366, height: 768 }, (engine) => mouseInterview(engine, session.plan)));
+}
+
+module.exports = { mouseInterview, pictureAtWindow, registerEngineTests };
