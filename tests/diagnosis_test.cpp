@@ -7,9 +7,9 @@
 
 #include "advice/advice_catalogue.h"
 #include "advice/advice_screen.h"
+#include "diagnosis/diagnosis_screen.h"
+#include "diagnosis/summaries.h"
 #include "questionnaire/area_table.h"
-#include "questionnaire/diagnosis_screen.h"
-#include "questionnaire/summaries.h"
 #include "run_state/interview_values.h"
 #include "screen_run.h"
 #include "ui/panel.h"

@@ -15,6 +15,7 @@
 
 #include "advice/advice_catalogue.h"
 #include "advice/advice_screen.h"
+#include "diagnosis/diagnosis_screen.h"
 #include "host/script/script_host.h"
 #include "hw/mouse_services.h"
 #include "interview/opening_dialogue.h"
@@ -27,7 +28,6 @@
 #include "pc/system.h"
 #include "questionnaire/answer_capture.h"
 #include "questionnaire/area_table.h"
-#include "questionnaire/diagnosis_screen.h"
 #include "questionnaire/statement_bank.h"
 #include "run_state/interview_values.h"
 #include "screen_shot.h"

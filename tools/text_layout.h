@@ -26,10 +26,10 @@
 #include "advice/advice_catalogue.h"
 #include "advice/advice_page.h"
 #include "advice/print_messages.h"
-#include "run_state/interview_values.h"
+#include "diagnosis/summaries.h"
 #include "interview/opening_dialogue.h"
 #include "questionnaire/statement_bank.h"
-#include "questionnaire/summaries.h"
+#include "run_state/interview_values.h"
 
 namespace pastorion::text_layout {
 

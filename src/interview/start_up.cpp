@@ -2,19 +2,19 @@
 
 #include <string>
 
+#include "diagnosis/diagnosis_screen.h"
 #include "hw/adapter_probe.h"
 #include "hw/display_gate.h"
 #include "hw/environment_probe.h"
 #include "hw/linked_graphics.h"
 #include "hw/mouse_services.h"
 #include "interview/opening_dialogue.h"
-#include "run_state/quit_program.h"
 #include "pc/crt.h"
 #include "pc/graphics.h"
 #include "pc/system.h"
 #include "questionnaire/answer_capture.h"
 #include "questionnaire/area_table.h"
-#include "questionnaire/diagnosis_screen.h"
+#include "run_state/quit_program.h"
 
 namespace pastorion {
 namespace {

@@ -1,6 +1,7 @@
-// What the current screen says and which choices it waits on, as the program
-// has described them (pc/access.h): the page's companion for hosts that offer
-// the screen to a keyboard or a screen reader.
+// The screen description: what the current screen says and which choices it
+// waits on, as the program has described them (pc/describe_screen.h); the
+// page's companion for hosts that offer the screen to a keyboard or a screen
+// reader.
 #pragma once
 
 #include <string>

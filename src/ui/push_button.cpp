@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/access.h"
+#include "pc/describe_screen.h"
 #include "pc/graphics.h"
 #include "ui/bevel.h"
 #include "ui/colours.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "pc/access.h"
+#include "pc/describe_screen.h"
 
 namespace pastorion {
 namespace {

@@ -1,8 +1,9 @@
-// The software interrupts the program calls: the video BIOS (10h), the
-// equipment list (11h), the mouse driver (33h) and DOS (21h).
+// The video BIOS (interrupt 10h), the equipment list (interrupt 11h) and the
+// BIOS data area's video bytes, as the adapter of the machine answers them.
 #include <cstdint>
 
 #include "pc/dos.h"
+#include "pc/interrupt_handlers.h"
 #include "pc/machine.h"
 
 namespace pc {
@@ -57,6 +58,8 @@ bool IsMonochrome(Adapter adapter) {
          adapter == Adapter::kMcgaMono;
 }
 
+}  // namespace
+
 void VideoBios(Machine& machine, Registers& r) {
   const MachineSetup& setup = machine.setup();
   switch (r.ah()) {
@@ -106,67 +109,6 @@ std::uint16_t EquipmentWord(Adapter adapter) {
   }
 }
 
-void MouseInterrupt(Machine& machine, Registers& r) {
-  MouseDriver& mouse = machine.mouse();
-  // Without a driver the interrupt returns at once: AX = 0 stays 0, so a
-  // reset reports no mouse.
-  if (!mouse.present()) return;
-  switch (r.ax) {
-    case 0:
-      mouse.Reset();
-      r.ax = 0xFFFF;
-      r.bx = mouse.button_count();
-      break;
-    case 1: mouse.Show(); break;
-    case 2: mouse.Hide(); break;
-    case 3:
-      machine.PollHost();
-      r.bx = mouse.buttons_held();
-      r.cx = static_cast<std::uint16_t>(mouse.x());
-      r.dx = static_cast<std::uint16_t>(mouse.y());
-      break;
-    case 4:
-      mouse.MoveTo(static_cast<std::int16_t>(r.cx), static_cast<std::int16_t>(r.dx));
-      machine.host().WarpPointer(mouse.x(), mouse.y());
-      break;
-    case 7:
-      mouse.SetHorizontalRange(static_cast<std::int16_t>(r.cx), static_cast<std::int16_t>(r.dx));
-      break;
-    case 8:
-      mouse.SetVerticalRange(static_cast<std::int16_t>(r.cx), static_cast<std::int16_t>(r.dx));
-      break;
-    default:
-      return;
-  }
-  machine.PointerChanged();
-}
-
-}  // namespace
-
-void Intr(std::uint8_t interrupt, Registers& registers) {
-  Machine& machine = Machine::Current();
-  switch (interrupt) {
-    case 0x10: VideoBios(machine, registers); break;
-    case 0x11: registers.ax = EquipmentWord(machine.setup().adapter); break;
-    case 0x21: MsDos(registers); break;
-    case 0x33: MouseInterrupt(machine, registers); break;
-    default: break;
-  }
-}
-
-void MsDos(Registers& registers) {
-  switch (registers.ah()) {
-    case 0x2B:
-      // Set date with an impossible date: DOS refuses it with AL = FFh. A
-      // multitasker listening for this call would answer otherwise; there is
-      // none on this machine.
-      registers.set_al(0xFF);
-      break;
-    default:
-      break;
-  }
-}
-
 std::uint8_t BiosDataByte(std::uint16_t offset) {
   Machine& machine = Machine::Current();
   switch (offset) {
@@ -175,24 +117,6 @@ std::uint8_t BiosDataByte(std::uint16_t offset) {
     case 0x84: return static_cast<std::uint8_t>(machine.setup().text_rows - 1);
     default: return 0;
   }
-}
-
-void GetTime(std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second,
-             std::uint16_t& hundredths) {
-  const CivilTime now = Machine::Current().host().Now();
-  hour = static_cast<std::uint16_t>(now.hour);
-  minute = static_cast<std::uint16_t>(now.minute);
-  second = static_cast<std::uint16_t>(now.second);
-  hundredths = 0;
-}
-
-void GetDate(std::uint16_t& year, std::uint16_t& month, std::uint16_t& day,
-             std::uint16_t& day_of_week) {
-  const CivilTime now = Machine::Current().host().Now();
-  year = static_cast<std::uint16_t>(now.year);
-  month = static_cast<std::uint16_t>(now.month);
-  day = static_cast<std::uint16_t>(now.day);
-  day_of_week = static_cast<std::uint16_t>(now.day_of_week);
 }
 
 }  // namespace pc

@@ -1,3 +1,4 @@
+// The diagnosis screen: the summary of the answers and the six areas to read advice on.
 #pragma once
 
 namespace pastorion {

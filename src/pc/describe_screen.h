@@ -1,7 +1,8 @@
-// The screen description service: our own extension of the PC, which had no
-// such thing. The program tells the machine what its screen says and which
-// choices it waits on; the machine keeps that with the page and hands it to
-// the host with every frame (Frame::description), so that a host can move the
+// The calls by which the program describes its screen to the machine: our
+// own extension of the PC, which had no such thing. The program tells the
+// machine what its screen says and which choices it waits on; the machine
+// keeps that with the page and hands it to the host with every frame
+// (Frame::description, a ScreenDescription), so that a host can move the
 // pointer from choice to choice by keyboard, or show the text to a screen
 // reader. A description changes nothing on the page, costs no program time
 // and makes no sound.

@@ -1,4 +1,4 @@
-#include "questionnaire/summaries.h"
+#include "diagnosis/summaries.h"
 
 #include <array>
 

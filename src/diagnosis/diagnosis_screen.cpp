@@ -1,14 +1,14 @@
-#include "questionnaire/diagnosis_screen.h"
+#include "diagnosis/diagnosis_screen.h"
 
 #include <array>
 
 #include "advice/advice_screen.h"
+#include "diagnosis/summaries.h"
 #include "hw/mouse_services.h"
-#include "run_state/interview_values.h"
-#include "run_state/quit_program.h"
 #include "pc/system.h"
 #include "questionnaire/area_table.h"
-#include "questionnaire/summaries.h"
+#include "run_state/interview_values.h"
+#include "run_state/quit_program.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
 

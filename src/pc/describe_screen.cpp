@@ -1,4 +1,5 @@
-#include "pc/access.h"
+// The screen description calls, handed to the machine that runs.
+#include "pc/describe_screen.h"
 
 #include <utility>
 
