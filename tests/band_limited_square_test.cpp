@@ -51,8 +51,8 @@ class ToneDuration : public ::testing::TestWithParam<DurationCase> {};
 
 TEST_P(ToneDuration, StartsAndStopsAtItsExactPositions) {
   const DurationCase c = GetParam();
-  const auto samples =
-      Render({{c.start, c.freq_hz}, {c.start + c.length, 0}}, static_cast<int>(c.start + c.length) + 200);
+  const auto samples = Render({{c.start, c.freq_hz}, {c.start + c.length, 0}},
+                              static_cast<int>(c.start + c.length) + 200);
   const auto span = SoundSpan(samples, kHalfHeight);
   ASSERT_TRUE(span.has_value());
   EXPECT_NEAR(span->start, c.start, 0.1);

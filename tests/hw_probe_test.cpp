@@ -16,8 +16,8 @@
 
 namespace {
 
-using pc::Adapter;
 using pastorion::ProbedTextScreen;
+using pc::Adapter;
 
 struct ProbeCase {
   Adapter adapter;

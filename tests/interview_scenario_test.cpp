@@ -6,12 +6,12 @@
 
 #include "advice/advice_catalogue.h"
 #include "host/script/script_host.h"
-#include "run_state/interview_values.h"
 #include "interview/run_program.h"
 #include "pc/machine.h"
 #include "questionnaire/answer_capture.h"
 #include "questionnaire/area_table.h"
 #include "questionnaire/statement_bank.h"
+#include "run_state/interview_values.h"
 #include "screen_run.h"
 
 namespace pastorion {

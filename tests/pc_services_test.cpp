@@ -144,7 +144,8 @@ TEST_F(PcServicesTest, PrinterFailureStopsWithTheRunTimeErrorAfterTheExitSteps) 
     EXPECT_EQ(printer_host.printout(), "first line\r\n");
     EXPECT_EQ(exit_log.size(), 2u);
     const std::string& transcript = printer_host.transcript();
-    ASSERT_EQ(transcript.size(), std::string("Runtime error NNN at XXXX:YYYY.\n").size()) << transcript;
+    ASSERT_EQ(transcript.size(), std::string("Runtime error NNN at XXXX:YYYY.\n").size())
+        << transcript;
     EXPECT_EQ(transcript.substr(0, 14), "Runtime error ");
     EXPECT_EQ(transcript.substr(14, 3), std::to_string(c.exit_code));
     EXPECT_EQ(transcript.substr(17, 4), " at ");

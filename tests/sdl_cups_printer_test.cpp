@@ -137,31 +137,32 @@ TEST_P(PrinterNotReady, FailsTheFirstWriteAndMakesNoJob) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, PrinterNotReady,
-    ::testing::Values(
-        NotReadyCase{"NoServer",
-                     [](PrivateCupsd& cupsd) {
-                       setenv("PRINTER", "desk", 1);
-                       cupsd.Kill();
-                     }},
-        NotReadyCase{"NoDefaultDestination", [](PrivateCupsd&) {}},
-        NotReadyCase{"NoSuchDestination", [](PrivateCupsd&) { setenv("PRINTER", "attic", 1); }},
-        NotReadyCase{"RejectingJobs",
-                     [](PrivateCupsd&) {
-                       setenv("PRINTER", "desk", 1);
-                       ASSERT_TRUE(PrivateCupsd::Run({"cupsreject", "desk"}));
-                     }},
-        NotReadyCase{"Stopped",
-                     [](PrivateCupsd&) {
-                       setenv("PRINTER", "desk", 1);
-                       ASSERT_TRUE(PrivateCupsd::Run({"cupsdisable", "desk"}));
-                     }}),
+    ::testing::Values(NotReadyCase{"NoServer",
+                                   [](PrivateCupsd& cupsd) {
+                                     setenv("PRINTER", "desk", 1);
+                                     cupsd.Kill();
+                                   }},
+                      NotReadyCase{"NoDefaultDestination", [](PrivateCupsd&) {}},
+                      NotReadyCase{"NoSuchDestination",
+                                   [](PrivateCupsd&) { setenv("PRINTER", "attic", 1); }},
+                      NotReadyCase{"RejectingJobs",
+                                   [](PrivateCupsd&) {
+                                     setenv("PRINTER", "desk", 1);
+                                     ASSERT_TRUE(PrivateCupsd::Run({"cupsreject", "desk"}));
+                                   }},
+                      NotReadyCase{"Stopped",
+                                   [](PrivateCupsd&) {
+                                     setenv("PRINTER", "desk", 1);
+                                     ASSERT_TRUE(PrivateCupsd::Run({"cupsdisable", "desk"}));
+                                   }}),
     [](const ::testing::TestParamInfo<NotReadyCase>& info) { return info.param.name; });
 
 TEST_F(LivePrinter, AQueueThatRefusesTheUserIsAGeneralFailure) {
   ASSERT_TRUE(cupsd_.AddQueue("desk"));
   const passwd* user = getpwuid(geteuid());
   ASSERT_NE(user, nullptr);
-  ASSERT_TRUE(PrivateCupsd::Run({"lpadmin", "-p", "desk", "-u", std::string("deny:") + user->pw_name}));
+  ASSERT_TRUE(
+      PrivateCupsd::Run({"lpadmin", "-p", "desk", "-u", std::string("deny:") + user->pw_name}));
   setenv("PRINTER", "desk", 1);
   InFreshThread([] {
     CupsPrinter printer;
@@ -245,13 +246,12 @@ TEST_P(EndRequestWhilePrinting, ClosesTheJobThenEndsByTheSignal) {
   EXPECT_EQ(cupsd.Printed("desk", printed.size()), printed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Signals, EndRequestWhilePrinting,
-    ::testing::Values(EndCase{"TERM after line 5", SIGTERM, 5, 0},
-                      EndCase{"INT after line 5", SIGINT, 5, 0},
-                      EndCase{"HUP after line 1", SIGHUP, 1, 0},
-                      EndCase{"TERM after the last line", SIGTERM, 19, 19}),
-    case_names::ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Signals, EndRequestWhilePrinting,
+                         ::testing::Values(EndCase{"TERM after line 5", SIGTERM, 5, 0},
+                                           EndCase{"INT after line 5", SIGINT, 5, 0},
+                                           EndCase{"HUP after line 1", SIGHUP, 1, 0},
+                                           EndCase{"TERM after the last line", SIGTERM, 19, 19}),
+                         case_names::ByCaseName());
 
 // A server that has stopped answering: the calls that wait on it come back
 // to the caller's function all along, and give up at the limit or when that

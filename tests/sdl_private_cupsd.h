@@ -43,11 +43,10 @@ class PrivateCupsd {
                             "    Allow all\n  </Limit>\n</Policy>\n" +
                             settings);
     const std::string d = dir_.string();
-    Write("cups-files.conf", "ServerRoot " + d + "\nRequestRoot " + d + "/spool\nTempDir " + d +
-                                 "/tmp\nCacheDir " + d + "/cache\nStateDir " + d +
-                                 "/state\nErrorLog " + d + "/log/error_log\nAccessLog " + d +
-                                 "/log/access_log\nPageLog " + d +
-                                 "/log/page_log\nFileDevice Yes\n");
+    Write("cups-files.conf",
+          "ServerRoot " + d + "\nRequestRoot " + d + "/spool\nTempDir " + d + "/tmp\nCacheDir " +
+              d + "/cache\nStateDir " + d + "/state\nErrorLog " + d + "/log/error_log\nAccessLog " +
+              d + "/log/access_log\nPageLog " + d + "/log/page_log\nFileDevice Yes\n");
     // gziptoany copies anything that is not compressed as it is.
     Write("pass.ppd",
           "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
@@ -87,12 +86,14 @@ class PrivateCupsd {
 
   // A queue printing to out/<name>.
   bool AddQueue(const std::string& name) {
-    return Run({"lpadmin", "-p", name, "-E", "-v", "file://" + (dir_ / "out" / name).string(),
-                "-P", (dir_ / "pass.ppd").string()});
+    return Run({"lpadmin", "-p", name, "-E", "-v", "file://" + (dir_ / "out" / name).string(), "-P",
+                (dir_ / "pass.ppd").string()});
   }
 
   // Runs a CUPS command against this server.
-  static bool Run(const std::vector<std::string>& arguments) { return Spawn(arguments, "/dev/null"); }
+  static bool Run(const std::vector<std::string>& arguments) {
+    return Spawn(arguments, "/dev/null");
+  }
 
   // How many jobs the server has been given, finished ones included.
   int JobsCreated() const { return Jobs("all"); }
@@ -112,7 +113,8 @@ class PrivateCupsd {
 
   static bool Spawn(const std::vector<std::string>& arguments, const std::string& output) {
     std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -129,7 +131,6 @@ class PrivateCupsd {
   }
 
  public:
-
   // What the queue's device received, once `size` bytes have arrived or
   // after a few seconds.
   std::string Printed(const std::string& queue, std::size_t size) const {

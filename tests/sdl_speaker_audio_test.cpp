@@ -9,8 +9,8 @@
 
 #include "host/common/band_limited_square.h"
 #include "host/common/program_clock.h"
-#include "host/sdl/speaker_audio.h"
 #include "host/common/speaker_stream.h"
+#include "host/sdl/speaker_audio.h"
 #include "sound_measure.h"
 
 namespace pastorion::sdl {

@@ -61,17 +61,15 @@ TEST_P(OpeningWindow, IsThePageAtItsScaleWithinTheUsableArea) {
   EXPECT_EQ(size.height, c.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, OpeningWindow,
-                         ::testing::Values(SizeCase{1920, 1040, 1280, 960},
-                                           SizeCase{1280, 1000, 1280, 960},
-                                           SizeCase{1024, 740, 640, 480},
-                                           SizeCase{800, 440, 640, 440},
-                                           SizeCase{600, 400, 600, 400},
-                                           SizeCase{300, 200, 320, 240}),
-                         case_names::ByCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, OpeningWindow,
+    ::testing::Values(SizeCase{1920, 1040, 1280, 960}, SizeCase{1280, 1000, 1280, 960},
+                      SizeCase{1024, 740, 640, 480}, SizeCase{800, 440, 640, 440},
+                      SizeCase{600, 400, 600, 400}, SizeCase{300, 200, 320, 240}),
+    case_names::ByCaseName());
 
 struct PointerCase {
-  int x, y;        // as SDL's renderer mapped them onto the page
+  int x, y;  // as SDL's renderer mapped them onto the page
   int page_x, page_y;
 };
 

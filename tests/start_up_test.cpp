@@ -22,7 +22,8 @@ struct WholeRun {
 
   // The hand clicks "Quit" on the first screen, if the run gets that far.
   explicit WholeRun(script::ScriptConfig config)
-      : host(QuitAtOnce(std::move(config))), machine(host),
+      : host(QuitAtOnce(std::move(config))),
+        machine(host),
         exit_code(pastorion::RunProgram(machine)) {}
 
   static script::ScriptHost QuitAtOnce(script::ScriptConfig config) {
@@ -47,14 +48,14 @@ TEST_P(UnsupportedDisplayTest, ShowsTheMonitorErrorScreenAndEndsWithZero) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_TRUE(run.host.graphics_mode_changes().empty()) << "nothing is drawn in graphics";
   const pc::TextScreen& screen = run.machine.text_screen();
-  EXPECT_EQ(run.Row(3).substr(5, 70),
-            "\xBA" + std::string(27, ' ') + "PASTORION : MONITOR ERROR!" + std::string(15, ' ') +
-                "\xBA");
+  EXPECT_EQ(run.Row(3).substr(5, 70), "\xBA" + std::string(27, ' ') + "PASTORION : MONITOR ERROR!" +
+                                          std::string(15, ' ') + "\xBA");
   EXPECT_EQ(run.Row(2).substr(5, 70), "\xC9" + std::string(68, '\xCD') + "\xBB");
   EXPECT_EQ(run.Row(4).substr(5, 70), "\xCC" + std::string(68, '\xCD') + "\xB9");
   EXPECT_EQ(run.Row(23).substr(5, 70), "\xC8" + std::string(68, '\xCD') + "\xBC");
   EXPECT_EQ(run.Row(22).substr(5, 70), "\xBA" + std::string(68, ' ') + "\xBA");
-  EXPECT_EQ(run.Row(7).substr(10, 61), "IBM8514, VGA, and  SuperVGA monitors only. It will not run on");
+  EXPECT_EQ(run.Row(7).substr(10, 61),
+            "IBM8514, VGA, and  SuperVGA monitors only. It will not run on");
   EXPECT_EQ(run.Row(21).substr(10, 35), "placement of your computer monitor!");
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {

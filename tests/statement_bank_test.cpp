@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "run_state/interview_values.h"
 #include "questionnaire/answer_score.h"
+#include "run_state/interview_values.h"
 
 namespace pastorion {
 namespace {

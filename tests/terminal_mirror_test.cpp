@@ -17,7 +17,8 @@ using pc::ConsoleOp;
 // mirror is told.
 class Console {
  public:
-  explicit Console(bool terminal, TerminalSize size = {}) : screen_(80, 25), mirror_(Make(terminal, size)) {}
+  explicit Console(bool terminal, TerminalSize size = {})
+      : screen_(80, 25), mirror_(Make(terminal, size)) {}
 
   void Clear(std::uint8_t attribute) {
     screen_.Clear(attribute);

@@ -8,7 +8,8 @@ constexpr std::uint16_t kNotReady = 152;
 constexpr std::uint16_t kOutOfPaper = 159;
 constexpr std::uint16_t kWriteFault = 160;
 
-constexpr std::string_view kTryAgain = "\"Print\" to print again, or on \"Cancel\" to cancel printing.";
+constexpr std::string_view kTryAgain =
+    "\"Print\" to print again, or on \"Cancel\" to cancel printing.";
 
 }  // namespace
 

@@ -25,17 +25,27 @@ constexpr std::array<std::array<std::uint8_t, 3>, 9> kRowsTable = {{
 
 std::uint8_t TranslateDisplayCode(std::uint8_t code) {
   switch (code) {
-    case 0x00: return 0;
-    case 0x01: return 1;
-    case 0x02: return 2;
-    case 0x04: return 4;
-    case 0x05: return 3;
-    case 0x07: return 5;
-    case 0x08: return 6;
+    case 0x00:
+      return 0;
+    case 0x01:
+      return 1;
+    case 0x02:
+      return 2;
+    case 0x04:
+      return 4;
+    case 0x05:
+      return 3;
+    case 0x07:
+      return 5;
+    case 0x08:
+      return 6;
     case 0x0A:
-    case 0x0C: return 8;
-    case 0x0B: return 7;
-    default: return 2;
+    case 0x0C:
+      return 8;
+    case 0x0B:
+      return 7;
+    default:
+      return 2;
   }
 }
 
@@ -59,9 +69,12 @@ std::uint8_t DetectAdapter() {
     pc::Intr(0x11, equipment);
     switch ((equipment.ax >> 4) & 0x03) {
       case 1:
-      case 2: return 2;
-      case 3: return 1;
-      default: return 0;
+      case 2:
+        return 2;
+      case 3:
+        return 1;
+      default:
+        return 0;
     }
   }
 
@@ -74,20 +87,27 @@ std::uint8_t DetectAdapter() {
 
 std::uint8_t DetectFontClass(std::uint8_t adapter_code) {
   switch (adapter_code) {
-    case 2: return 0;
-    case 1: return 1;
+    case 2:
+      return 0;
+    case 1:
+      return 1;
     case 7:
-    case 8: return 2;
-    default: break;
+    case 8:
+      return 2;
+    default:
+      break;
   }
   pc::Registers r;
   r.ax = 0x1130;
   r.set_bh(0);
   pc::Intr(0x10, r);
   switch (r.cl()) {
-    case 8: return 0;
-    case 14: return 1;
-    default: return 2;
+    case 8:
+      return 0;
+    case 14:
+      return 1;
+    default:
+      return 2;
   }
 }
 

@@ -115,9 +115,15 @@ void CheckMouse() {
     pc::Halt(0);
   }
   switch (Mouse.MouseMode) {
-    case 0: pc::WriteLn("Mouse Mode: Microsoft Mouse Mode"); break;
-    case 1: pc::WriteLn("Mouse Mode: PC Mouse Mode"); break;
-    default: pc::WriteLn("Mouse Mode: Unrecognised Mouse Mode"); break;
+    case 0:
+      pc::WriteLn("Mouse Mode: Microsoft Mouse Mode");
+      break;
+    case 1:
+      pc::WriteLn("Mouse Mode: PC Mouse Mode");
+      break;
+    default:
+      pc::WriteLn("Mouse Mode: Unrecognised Mouse Mode");
+      break;
   }
   MouseSetRange(10, 10, 630, 460);
 }

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "hw/mouse_services.h"
-#include "run_state/interview_values.h"
-#include "run_state/quit_program.h"
 #include "pc/crt.h"
 #include "pc/dos.h"
 #include "pc/graphics.h"
 #include "questionnaire/statement_bank.h"
+#include "run_state/interview_values.h"
+#include "run_state/quit_program.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
 

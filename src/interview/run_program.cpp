@@ -4,11 +4,11 @@
 #include "hw/adapter_probe.h"
 #include "hw/environment_probe.h"
 #include "hw/mouse_services.h"
-#include "run_state/interview_values.h"
 #include "interview/start_up.h"
 #include "questionnaire/answer_capture.h"
 #include "questionnaire/area_table.h"
 #include "questionnaire/statement_bank.h"
+#include "run_state/interview_values.h"
 #include "ui/push_button.h"
 
 namespace pastorion {

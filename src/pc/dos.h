@@ -7,8 +7,7 @@ namespace pc {
 
 // A register record, as Intr and MsDos load and store it.
 struct Registers {
-  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0, ds = 0, es = 0,
-                flags = 0;
+  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0, ds = 0, es = 0, flags = 0;
 
   std::uint8_t al() const { return ax & 0xFF; }
   std::uint8_t ah() const { return ax >> 8; }

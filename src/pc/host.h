@@ -81,8 +81,8 @@ struct CivilTime {
 // What the machine is made of; asked once, when the machine is built.
 struct MachineSetup {
   Adapter adapter = Adapter::kVgaColour;
-  int font_height = 16;         // scan lines of a text character
-  std::uint8_t bios_mode = 3;   // the BIOS video mode byte at 0040:0049
+  int font_height = 16;        // scan lines of a text character
+  std::uint8_t bios_mode = 3;  // the BIOS video mode byte at 0040:0049
   int text_columns = 80;
   int text_rows = 25;
   bool mouse_present = true;
@@ -108,7 +108,7 @@ struct PointerEvent {
 
 // What a host tells the machine when it is polled.
 struct PollResult {
-  ProgramTime now = 0;      // the program clock after the poll (never earlier)
+  ProgramTime now = 0;           // the program clock after the poll (never earlier)
   bool close_requested = false;  // the user closed the window
 };
 
@@ -144,8 +144,8 @@ class Host {
   // Reads a file of the current directory, or nothing when there is none.
   // A file larger than max_bytes comes back cut to max_bytes + 1 bytes, so the
   // caller can tell it is too large without the host reading it whole.
-  virtual std::optional<std::vector<std::uint8_t>> ReadFile(
-      const std::string& name, std::size_t max_bytes) = 0;
+  virtual std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& name,
+                                                            std::size_t max_bytes) = 0;
 
   // The program's clock has reached `now` in a pause; the host waits until
   // real time has caught up (or not at all) and returns true. False: it came

@@ -133,8 +133,11 @@ void Machine::ConsoleClear() {
 
 void Machine::ConsoleGoto(int column, int row) {
   text_screen_.MoveCursor(column, row);
-  ConsoleChanged({ConsoleOp::Kind::kGoto, text_screen_.cursor_column(), text_screen_.cursor_row(),
-                  text_attribute_, {}});
+  ConsoleChanged({ConsoleOp::Kind::kGoto,
+                  text_screen_.cursor_column(),
+                  text_screen_.cursor_row(),
+                  text_attribute_,
+                  {}});
 }
 
 bool Machine::ConsoleWrite(std::string_view text) {
@@ -146,8 +149,11 @@ bool Machine::ConsoleWrite(std::string_view text) {
 
 bool Machine::ConsoleLineEnd() {
   text_screen_.LineEnd();
-  return ConsoleChanged({ConsoleOp::Kind::kLineEnd, text_screen_.cursor_column(),
-                  text_screen_.cursor_row(), text_attribute_, {}});
+  return ConsoleChanged({ConsoleOp::Kind::kLineEnd,
+                         text_screen_.cursor_column(),
+                         text_screen_.cursor_row(),
+                         text_attribute_,
+                         {}});
 }
 
 void Machine::SetSpeaker(double freq_hz) {

@@ -18,8 +18,12 @@ void MouseInterrupt(Machine& machine, Registers& r) {
       r.ax = 0xFFFF;
       r.bx = mouse.button_count();
       break;
-    case 1: mouse.Show(); break;
-    case 2: mouse.Hide(); break;
+    case 1:
+      mouse.Show();
+      break;
+    case 2:
+      mouse.Hide();
+      break;
     case 3:
       machine.PollHost();
       r.bx = mouse.buttons_held();

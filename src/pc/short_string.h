@@ -12,8 +12,9 @@ template <std::size_t Capacity>
 class ShortString {
  public:
   ShortString() = default;
-  ShortString(std::string_view text) : text_(text.substr(0, Capacity)) {}  // NOLINT: implicit like an assignment
-  ShortString(const char* text) : ShortString(std::string_view(text)) {}   // NOLINT
+  ShortString(std::string_view text)
+      : text_(text.substr(0, Capacity)) {}  // NOLINT: implicit like an assignment
+  ShortString(const char* text) : ShortString(std::string_view(text)) {}         // NOLINT
   ShortString(const std::string& text) : ShortString(std::string_view(text)) {}  // NOLINT
 
   ShortString& operator=(std::string_view text) {

@@ -47,7 +47,8 @@ void TextScreen::Write(std::string_view text, std::uint8_t attribute) {
         ++cursor_row_;
       }
     }
-    TextCell& cell = cells_[static_cast<std::size_t>((cursor_row_ - 1) * columns_ + (cursor_column_ - 1))];
+    TextCell& cell =
+        cells_[static_cast<std::size_t>((cursor_row_ - 1) * columns_ + (cursor_column_ - 1))];
     cell.character = static_cast<std::uint8_t>(c);
     cell.attribute = attribute;
     ++cursor_column_;

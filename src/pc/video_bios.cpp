@@ -12,17 +12,26 @@ namespace {
 // The display combination code the video BIOS reports for an adapter.
 std::uint8_t DisplayCode(Adapter adapter) {
   switch (adapter) {
-    case Adapter::kNone: return 0x00;
+    case Adapter::kNone:
+      return 0x00;
     case Adapter::kMda:
-    case Adapter::kHercules: return 0x01;
-    case Adapter::kCga: return 0x02;
-    case Adapter::kEgaColour: return 0x04;
-    case Adapter::kEgaMono: return 0x05;
-    case Adapter::kVgaMono: return 0x07;
+    case Adapter::kHercules:
+      return 0x01;
+    case Adapter::kCga:
+      return 0x02;
+    case Adapter::kEgaColour:
+      return 0x04;
+    case Adapter::kEgaMono:
+      return 0x05;
+    case Adapter::kVgaMono:
+      return 0x07;
     case Adapter::kVgaColour:
-    case Adapter::kIbm8514: return 0x08;
-    case Adapter::kMcgaMono: return 0x0B;
-    case Adapter::kMcgaColour: return 0x0C;
+    case Adapter::kIbm8514:
+      return 0x08;
+    case Adapter::kMcgaMono:
+      return 0x0B;
+    case Adapter::kMcgaColour:
+      return 0x0C;
   }
   return 0x00;
 }
@@ -35,8 +44,10 @@ bool HasDisplayCombination(const MachineSetup& setup) {
     case Adapter::kVgaColour:
     case Adapter::kIbm8514:
     case Adapter::kMcgaMono:
-    case Adapter::kMcgaColour: return true;
-    default: return false;
+    case Adapter::kMcgaColour:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -47,8 +58,10 @@ bool HasEgaBios(Adapter adapter) {
     case Adapter::kEgaColour:
     case Adapter::kVgaMono:
     case Adapter::kVgaColour:
-    case Adapter::kIbm8514: return true;
-    default: return false;
+    case Adapter::kIbm8514:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -103,19 +116,26 @@ std::uint16_t EquipmentWord(Adapter adapter) {
   constexpr std::uint16_t kDisketteAndMaths = 0x0001 | 0x0002;
   switch (adapter) {
     case Adapter::kMda:
-    case Adapter::kHercules: return kDisketteAndMaths | 0x30;
-    case Adapter::kCga: return kDisketteAndMaths | 0x20;
-    default: return kDisketteAndMaths;
+    case Adapter::kHercules:
+      return kDisketteAndMaths | 0x30;
+    case Adapter::kCga:
+      return kDisketteAndMaths | 0x20;
+    default:
+      return kDisketteAndMaths;
   }
 }
 
 std::uint8_t BiosDataByte(std::uint16_t offset) {
   Machine& machine = Machine::Current();
   switch (offset) {
-    case kBiosVideoModeOffset: return machine.bios_video_mode();
-    case 0x4A: return static_cast<std::uint8_t>(machine.setup().text_columns);
-    case 0x84: return static_cast<std::uint8_t>(machine.setup().text_rows - 1);
-    default: return 0;
+    case kBiosVideoModeOffset:
+      return machine.bios_video_mode();
+    case 0x4A:
+      return static_cast<std::uint8_t>(machine.setup().text_columns);
+    case 0x84:
+      return static_cast<std::uint8_t>(machine.setup().text_rows - 1);
+    default:
+      return 0;
   }
 }
 

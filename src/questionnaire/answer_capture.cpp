@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "hw/mouse_services.h"
-#include "run_state/quit_program.h"
 #include "pc/crt.h"
 #include "pc/graphics.h"
 #include "questionnaire/answer_score.h"
 #include "questionnaire/statement_bank.h"
+#include "run_state/quit_program.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
 

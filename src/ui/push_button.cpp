@@ -1,10 +1,10 @@
 #include "ui/push_button.h"
 
-#include "hw/mouse_services.h"
-#include "pc/crt.h"
 #include <string>
 #include <vector>
 
+#include "hw/mouse_services.h"
+#include "pc/crt.h"
 #include "pc/describe_screen.h"
 #include "pc/graphics.h"
 #include "ui/bevel.h"

@@ -117,10 +117,8 @@ void CheckPrintout(const RunPlan& plan, const RunOutcome& outcome, Faults& fault
     faults.push_back(should_fail ? "the injected printer failure was not reported"
                                  : "a printer write failed that was not made to fail");
   }
-  if (any_failure && outcome.exit_code && *outcome.exit_code != 0 &&
-      !plan.config.console_broken) {
-    faults.push_back("a printer failure ended the run with " +
-                     std::to_string(*outcome.exit_code));
+  if (any_failure && outcome.exit_code && *outcome.exit_code != 0 && !plan.config.console_broken) {
+    faults.push_back("a printer failure ended the run with " + std::to_string(*outcome.exit_code));
   }
 }
 

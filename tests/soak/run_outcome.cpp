@@ -1,12 +1,12 @@
 #include "run_outcome.h"
 
 #include "host/script/script_host.h"
-#include "run_state/interview_values.h"
 #include "interview/run_program.h"
 #include "pc/machine.h"
 #include "questionnaire/answer_capture.h"
 #include "questionnaire/area_table.h"
 #include "questionnaire/statement_bank.h"
+#include "run_state/interview_values.h"
 
 namespace soak {
 namespace {

@@ -29,9 +29,9 @@ enum TargetGroup : std::uint8_t {
 };
 
 constexpr Target kDialogueTargets[] = {
-    {"Fine!", 170, 245},       {"Middling", 275, 245}, {"Terrible!", 400, 245},
-    {"Brother", 224, 323},     {"Sister", 360, 323},   {"Information", 216, 382},
-    {"Continue", 360, 382},    {"Continue", 340, 389}, {"Continue", 288, 345},
+    {"Fine!", 170, 245},    {"Middling", 275, 245}, {"Terrible!", 400, 245},
+    {"Brother", 224, 323},  {"Sister", 360, 323},   {"Information", 216, 382},
+    {"Continue", 360, 382}, {"Continue", 340, 389}, {"Continue", 288, 345},
 };
 constexpr Target kAnswerTargets[] = {
     {"Very true", 294, 177},
@@ -49,8 +49,8 @@ constexpr Target kAreaTargets[] = {
 constexpr Target kAdviceBarTargets[] = {{"Print", 244, 397}, {"Continue", 340, 397}};
 constexpr Target kConfirmationTargets[] = {{"Print", 260, 178}, {"Cancel", 356, 178}};
 constexpr std::span<const Target> kGroups[kGroupCount] = {
-    kDialogueTargets, kAnswerTargets, kBackUpTargets, kAreaTargets, kAdviceBarTargets,
-    kConfirmationTargets,
+    kDialogueTargets, kAnswerTargets,    kBackUpTargets,
+    kAreaTargets,     kAdviceBarTargets, kConfirmationTargets,
 };
 // On every screen, apart from the groups, as a gesture of its own.
 constexpr Target kQuitTarget = {"Quit", 530, 397};
@@ -137,10 +137,14 @@ Point AimAt(ByteSource& bytes, const Target& target) {
   }
   const int outside = where < 220 ? 0 : 1;
   switch (bytes.Below(4)) {
-    case 0: return {left - outside, top + bytes.Below(bottom - top + 1)};
-    case 1: return {right + outside, top + bytes.Below(bottom - top + 1)};
-    case 2: return {left + bytes.Below(right - left + 1), top - outside};
-    default: return {left + bytes.Below(right - left + 1), bottom + outside};
+    case 0:
+      return {left - outside, top + bytes.Below(bottom - top + 1)};
+    case 1:
+      return {right + outside, top + bytes.Below(bottom - top + 1)};
+    case 2:
+      return {left + bytes.Below(right - left + 1), top - outside};
+    default:
+      return {left + bytes.Below(right - left + 1), bottom + outside};
   }
 }
 
@@ -149,11 +153,16 @@ Point OffPage(ByteSource& bytes) {
   const int y = bytes.Below(12000) - 6000;
   // Mostly just past an edge, where a real pointer leaves the window.
   switch (bytes.Below(5)) {
-    case 0: return {-1 - bytes.Below(40), y};
-    case 1: return {640 + bytes.Below(40), y};
-    case 2: return {x, -1 - bytes.Below(40)};
-    case 3: return {x, 480 + bytes.Below(40)};
-    default: return {x, y};
+    case 0:
+      return {-1 - bytes.Below(40), y};
+    case 1:
+      return {640 + bytes.Below(40), y};
+    case 2:
+      return {x, -1 - bytes.Below(40)};
+    case 3:
+      return {x, 480 + bytes.Below(40)};
+    default:
+      return {x, y};
   }
 }
 
@@ -243,9 +252,9 @@ void DecodeGesture(ByteSource& bytes, const Profile& profile, PlanWriter& hand) 
 }
 
 constexpr pc::Adapter kAdapters[] = {
-    pc::Adapter::kNone,      pc::Adapter::kMda,        pc::Adapter::kCga,
-    pc::Adapter::kEgaMono,   pc::Adapter::kEgaColour,  pc::Adapter::kVgaMono,
-    pc::Adapter::kVgaColour, pc::Adapter::kMcgaMono,   pc::Adapter::kMcgaColour,
+    pc::Adapter::kNone,      pc::Adapter::kMda,       pc::Adapter::kCga,
+    pc::Adapter::kEgaMono,   pc::Adapter::kEgaColour, pc::Adapter::kVgaMono,
+    pc::Adapter::kVgaColour, pc::Adapter::kMcgaMono,  pc::Adapter::kMcgaColour,
     pc::Adapter::kHercules,  pc::Adapter::kIbm8514,
 };
 constexpr pc::PrinterStatus kFailures[] = {
@@ -318,26 +327,35 @@ RunPlan DecodeRun(ByteSource& bytes) {
 void GiveToHand(const RunPlan& plan, script::ScriptedHand& hand) {
   for (const HandStep& step : plan.steps) {
     switch (step.kind) {
-      case Kind::kMove: hand.Move(step.x, step.y); break;
-      case Kind::kPress: hand.Press(step.button); break;
-      case Kind::kRelease: hand.Release(step.button); break;
-      case Kind::kWait: hand.Wait(step.ms); break;
-      case Kind::kClose: hand.Close(); break;
+      case Kind::kMove:
+        hand.Move(step.x, step.y);
+        break;
+      case Kind::kPress:
+        hand.Press(step.button);
+        break;
+      case Kind::kRelease:
+        hand.Release(step.button);
+        break;
+      case Kind::kWait:
+        hand.Wait(step.ms);
+        break;
+      case Kind::kClose:
+        hand.Close();
+        break;
     }
   }
 }
 
 std::string DescribePlan(const RunPlan& plan) {
   const pc::MachineSetup& setup = plan.config.setup;
-  std::string text = "machine: adapter " + std::to_string(static_cast<int>(setup.adapter)) +
-                     ", font height " + std::to_string(setup.font_height) + ", BIOS mode " +
-                     std::to_string(setup.bios_mode) + ", mouse " +
-                     (setup.mouse_present ? "present" : "absent") + " (BX " +
-                     std::to_string(setup.mouse_buttons) + "), clock " +
-                     std::to_string(plan.config.clock.year) + " " +
-                     std::to_string(plan.config.clock.hour) + ":" +
-                     std::to_string(plan.config.clock.minute) +
-                     (plan.config.console_broken ? ", console broken" : "") + "\n";
+  std::string text =
+      "machine: adapter " + std::to_string(static_cast<int>(setup.adapter)) + ", font height " +
+      std::to_string(setup.font_height) + ", BIOS mode " + std::to_string(setup.bios_mode) +
+      ", mouse " + (setup.mouse_present ? "present" : "absent") + " (BX " +
+      std::to_string(setup.mouse_buttons) + "), clock " + std::to_string(plan.config.clock.year) +
+      " " + std::to_string(plan.config.clock.hour) + ":" +
+      std::to_string(plan.config.clock.minute) +
+      (plan.config.console_broken ? ", console broken" : "") + "\n";
   if (const auto& refusal = plan.config.printer_refuses_jobs) {
     text += "printer refuses every finished job with status " +
             std::to_string(static_cast<int>(*refusal)) + "\n";
@@ -352,10 +370,18 @@ std::string DescribePlan(const RunPlan& plan) {
       case Kind::kMove:
         text += "move " + std::to_string(step.x) + " " + std::to_string(step.y) + "\n";
         break;
-      case Kind::kPress: text += "press " + std::to_string(step.button) + "\n"; break;
-      case Kind::kRelease: text += "release " + std::to_string(step.button) + "\n"; break;
-      case Kind::kWait: text += "wait " + std::to_string(step.ms) + "\n"; break;
-      case Kind::kClose: text += "close\n"; break;
+      case Kind::kPress:
+        text += "press " + std::to_string(step.button) + "\n";
+        break;
+      case Kind::kRelease:
+        text += "release " + std::to_string(step.button) + "\n";
+        break;
+      case Kind::kWait:
+        text += "wait " + std::to_string(step.ms) + "\n";
+        break;
+      case Kind::kClose:
+        text += "close\n";
+        break;
     }
   }
   return text;

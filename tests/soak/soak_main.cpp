@@ -163,8 +163,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   auto* slots = new (shared) WorkerSlot[static_cast<std::size_t>(jobs)];
-  Say("soak: " + std::to_string(options.runs) + " runs from seed " +
-      std::to_string(options.seed) + " in " + std::to_string(jobs) + " workers\n");
+  Say("soak: " + std::to_string(options.runs) + " runs from seed " + std::to_string(options.seed) +
+      " in " + std::to_string(jobs) + " workers\n");
 
   const std::int64_t started_ms = NowMs();
   std::vector<pid_t> workers(static_cast<std::size_t>(jobs));
@@ -188,13 +188,12 @@ int main(int argc, char** argv) {
       --running;
       if (!hung && WIFEXITED(status) && WEXITSTATUS(status) == 0) continue;
       const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(slot.index.load());
-      const std::string how = hung ? "hung (no end after " + std::to_string(kRunTimeout_ms / 1000) +
-                                         " s)"
-                              : WIFSIGNALED(status)
-                                  ? "died by signal " + std::to_string(WTERMSIG(status))
-                                  : "died with exit status " + std::to_string(WEXITSTATUS(status));
-      Say("FAIL seed " + std::to_string(seed) + ": the run " + how + "\n  replay: " +
-          ReplayCommand(seed) + "\n");
+      const std::string how =
+          hung ? "hung (no end after " + std::to_string(kRunTimeout_ms / 1000) + " s)"
+          : WIFSIGNALED(status) ? "died by signal " + std::to_string(WTERMSIG(status))
+                                : "died with exit status " + std::to_string(WEXITSTATUS(status));
+      Say("FAIL seed " + std::to_string(seed) + ": the run " + how +
+          "\n  replay: " + ReplayCommand(seed) + "\n");
       ++lost;
       slot.run_started_ms = 0;
       const std::int64_t next = slot.index + jobs;
@@ -216,16 +215,15 @@ int main(int argc, char** argv) {
     polls += slots[k].polls;
     for (std::size_t c = 0; c < std::size(codes); ++c) codes[c] += slots[k].exit_codes[c];
   }
-  std::string summary = "soak: " + std::to_string(finished) + " runs in " +
-                        std::to_string(seconds) + " s (" +
-                        std::to_string(static_cast<double>(finished) / seconds) +
-                        " runs/s); " + std::to_string(reached) + " reached the diagnosis, " +
-                        std::to_string(printed) + " printed; " +
-                        std::to_string(polls / std::max<std::int64_t>(finished, 1)) +
-                        " mouse polls a run; exit codes:";
+  std::string summary =
+      "soak: " + std::to_string(finished) + " runs in " + std::to_string(seconds) + " s (" +
+      std::to_string(static_cast<double>(finished) / seconds) + " runs/s); " +
+      std::to_string(reached) + " reached the diagnosis, " + std::to_string(printed) +
+      " printed; " + std::to_string(polls / std::max<std::int64_t>(finished, 1)) +
+      " mouse polls a run; exit codes:";
   for (std::size_t c = 0; c < std::size(soak::kDocumentedExitCodes); ++c) {
-    summary += " " + std::to_string(soak::kDocumentedExitCodes[c]) + " x" +
-               std::to_string(codes[c]);
+    summary +=
+        " " + std::to_string(soak::kDocumentedExitCodes[c]) + " x" + std::to_string(codes[c]);
   }
   summary += ", other or none x" + std::to_string(codes[std::size(codes) - 1]);
   Say(summary + "\nsoak: " + std::to_string(failed) + " runs failed\n");

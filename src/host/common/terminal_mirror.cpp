@@ -82,8 +82,7 @@ bool TerminalMirror::Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen
   const int taken_back_count = TerminalTakenBackCount();
   const bool taken_back = taken_back_count != taken_back_count_;
   taken_back_count_ = taken_back_count;
-  if (!started_ || op.kind == pc::ConsoleOp::Kind::kClear || taken_back ||
-      shown_.size() != cells) {
+  if (!started_ || op.kind == pc::ConsoleOp::Kind::kClear || taken_back || shown_.size() != cells) {
     started_ = true;
     out += "\x1b[0m\x1b[2J";
     attribute_ = -1;
@@ -120,7 +119,8 @@ void TerminalMirror::AppendChangedCells(const pc::TextScreen& screen, TerminalSi
         out += AttributeSgr(cell.attribute);
         attribute_ = cell.attribute;
       }
-      AppendCp437GlyphsAsUtf8(std::string_view(reinterpret_cast<const char*>(&cell.character), 1), out);
+      AppendCp437GlyphsAsUtf8(std::string_view(reinterpret_cast<const char*>(&cell.character), 1),
+                              out);
       // Past the last column the terminal waits to wrap: no known position.
       at_column_ = column < size.columns ? column + 1 : 0;
       shown_[index] = cell;

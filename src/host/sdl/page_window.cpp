@@ -41,11 +41,10 @@ std::unique_ptr<PageWindow> PageWindow::Open() {
   // No vsync: presenting must never hold up the program's own clock.
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  SDL_Texture* texture =
-      renderer == nullptr ? nullptr
-                          : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                              SDL_TEXTUREACCESS_STREAMING, Frame::kWidth,
-                                              Frame::kHeight);
+  SDL_Texture* texture = renderer == nullptr ? nullptr
+                                             : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                                 SDL_TEXTUREACCESS_STREAMING,
+                                                                 Frame::kWidth, Frame::kHeight);
   if (texture == nullptr) {
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
@@ -211,8 +210,8 @@ void PageWindow::WarpPointer(int x, int y) {
   // The middle of the page pixel, so that the way back lands on it again.
   int window_x = 0;
   int window_y = 0;
-  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5F,
-                            static_cast<float>(y) + 0.5F, &window_x, &window_y);
+  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F,
+                            &window_x, &window_y);
   SDL_WarpMouseInWindow(window_, window_x, window_y);
 }
 

@@ -83,7 +83,8 @@ bool SpeakerAudio::Open() {
   buffer_samples_ = obtained.samples;
   // A block is rendered once every change for it (and for the half step
   // that rings ahead of it) can have arrived.
-  lag_samples_ = buffer_samples_ + host::BandLimitedSquare::kHalfWidth + kArrivalMargin_s * sample_rate_;
+  lag_samples_ =
+      buffer_samples_ + host::BandLimitedSquare::kHalfWidth + kArrivalMargin_s * sample_rate_;
   stream_.emplace(sample_rate_);
   last_heard_ns_ = host::ProgramClock::MonotonicNs();
   SDL_PauseAudioDevice(device_, 0);

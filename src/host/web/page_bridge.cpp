@@ -25,9 +25,8 @@ EM_JS(void, JsPrint, (const char* utf8), { Module.page.print(UTF8ToString(utf8))
 
 EM_ASYNC_JS(void, JsAwaitRestart, (), { await Module.page.ended(); });
 
-EM_JS(void, JsDescribe, (const char* text, const char* choices, int settled), {
-  Module.page.describe(UTF8ToString(text), UTF8ToString(choices), settled !== 0);
-});
+EM_JS(void, JsDescribe, (const char* text, const char* choices, int settled),
+      { Module.page.describe(UTF8ToString(text), UTF8ToString(choices), settled != = 0); });
 
 namespace {
 
