@@ -13,13 +13,13 @@ if [ "$version" != 14 ]; then
   echo "clang-format 14 is needed (Debian 12's clang-format package); $format is version ${version:-unknown}" >&2
   exit 1
 fi
-unformatted=()
-while IFS= read -r file; do
-  "$format" --dry-run -Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
-done < <(git ls-files '*.cpp' '*.h')
-if [ ${#unformatted[@]} -gt 0 ]; then
+# One run over every file; each line it would change is a warning naming
+# its file.
+unformatted=$(git ls-files -z '*.cpp' '*.h' | xargs -0 "$format" --dry-run 2>&1 |
+  sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: warning:.*/\1/p' | sort -u)
+if [ -n "$unformatted" ]; then
   echo "not formatted as .clang-format asks (clang-format -i mends them):"
-  printf '  %s\n' "${unformatted[@]}"
+  sed 's/^/  /' <<<"$unformatted"
   exit 1
 fi
 echo "every C++ file is formatted"
