@@ -8,6 +8,9 @@
 #include "host/common/cp437.h"
 #include "host/web/web_speaker.h"
 
+// The bodies below are JavaScript, which clang-format would lay out as C++
+// (`!==` becomes `!= =`).
+// clang-format off
 EM_JS(void, JsPresent, (const std::uint8_t* rgba, int width, int height),
       { Module.page.present(HEAPU8.buffer, rgba, width, height); });
 
@@ -25,8 +28,10 @@ EM_JS(void, JsPrint, (const char* utf8), { Module.page.print(UTF8ToString(utf8))
 
 EM_ASYNC_JS(void, JsAwaitRestart, (), { await Module.page.ended(); });
 
-EM_JS(void, JsDescribe, (const char* text, const char* choices, int settled),
-      { Module.page.describe(UTF8ToString(text), UTF8ToString(choices), settled != = 0); });
+EM_JS(void, JsDescribe, (const char* text, const char* choices, int settled), {
+  Module.page.describe(UTF8ToString(text), UTF8ToString(choices), settled !== 0);
+});
+// clang-format on
 
 namespace {
 
