@@ -185,7 +185,7 @@ async function readingInterview(engine, plan) {
     window.print = () => window.printed.push(document.getElementById('printout').textContent);
   });
   let offered = null;
-  await reading.tapThrough(engine, plan.clicks, async (click) => {
+  await reading.tapThrough(engine, plan, async (click) => {
     if (click.screen === 'diagnosis_s1' && offered === null) offered = await reading.available(engine);
   });
   assert.deepStrictEqual(offered, [...plan.shortlist, 'Quit'], 'the six areas in order');

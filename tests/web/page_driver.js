@@ -38,6 +38,27 @@ function pageText(printerBytes) {
   return text.replace(/\r\n/g, '\n');
 }
 
+// Which planned click a step was on, for a message: "click 6 of 108, \"Very
+// true\" (statement 2)".
+function planStep(plan, index) {
+  const kDialogueClicks = 4;
+  const kStatements = 100;
+  const click = plan.clicks[index];
+  const number = index - kDialogueClicks + 1;
+  const where = click.screen || (number >= 1 && number <= kStatements ? `statement ${number}` : null);
+  return `click ${index + 1} of ${plan.clicks.length}, "${click.caption}"${where ? ` (${where})` : ''}`;
+}
+
+// Runs `step`; an error it throws says which planned click it was on.
+async function onStep(plan, index, step) {
+  try {
+    return await step();
+  } catch (error) {
+    error.message = `${planStep(plan, index)}: ${error.message}`;
+    throw error;
+  }
+}
+
 // The built page: PASTORION_WEB_DIR, or build/site of the source tree.
 function pageDir() {
   return process.env.PASTORION_WEB_DIR || path.join(kSourceDir, 'build/site');
@@ -278,6 +299,7 @@ module.exports = {
   expectSoon,
   firstDifference,
   loadPlan,
+  onStep,
   openSession,
   pageDir,
   pageText,

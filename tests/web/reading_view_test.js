@@ -183,7 +183,7 @@ test('a whole interview by taps in the reading view, turned and switched on the 
   const page = await openAt(kPhone);
   let turned = false;
   let switched = false;
-  await reading.tapThrough(page, plan.clicks, async (click) => {
+  await reading.tapThrough(page, plan, async (click) => {
     const number = await reading.statement(page);
     const choices = await reading.available(page);
     if (number === 30 && !turned) {
