@@ -1,8 +1,9 @@
 // A whole interview planned click by click, the way a person gives it: a
 // Fine mood, Brother, the briefing, a hundred answers that put six areas on
 // the shortlist in a known order with none of them serious, the first area's
-// advice printed, and Quit on the diagnosis. For the browser tests and the
-// benchmarks, which give the same interview to another host.
+// advice printed, and Quit on the diagnosis. For the benchmarks, and for the
+// test that holds its printout to the browser tests' written-down outcome
+// (tests/web/fixtures), which give the same clicks to the page.
 #pragma once
 
 #include <array>

@@ -15,9 +15,9 @@ start_window_run interview
 source "$(dirname "$0")/interview_steps.sh"
 answer_to_the_diagnosis
 
-click "Leadership control" 95 157
-click "Print" 244 397
-click "Print" 260 178
+click "Leadership control" 95 157 "the advice on Leadership control"
+click "Print" 244 397 "the print confirmation"
+click "Print" 260 178 "the advice page after printing"
 click "Quit" 530 397
 
 check "the run ends with 0" "0" "$(exit_code interview)"

@@ -22,6 +22,8 @@ function onPath(names) {
   return null;
 }
 
+const kProtocolTimeoutMs = 30000;
+
 // PASTORION_CHROMIUM names the browser; otherwise chromium on the PATH.
 function findChromium() {
   if (process.env.PASTORION_CHROMIUM) return process.env.PASTORION_CHROMIUM;
@@ -106,7 +108,11 @@ async function launch(extraArgs = []) {
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const executablePath = findChromium();
   try {
-    return await watchBrowser(await puppeteer.launch({ executablePath, headless: true, args }));
+    // A page stuck in a loop answers no call: each gives up after 30 s, saying
+    // which, rather than at puppeteer's three minutes.
+    return await watchBrowser(
+      await puppeteer.launch({ executablePath, headless: true, args, protocolTimeout: kProtocolTimeoutMs }),
+    );
   } catch (error) {
     throw new Error(`chromium (${executablePath}) could not start: ${error.message}`);
   }
@@ -122,6 +128,7 @@ async function launchFirefox() {
         browser: 'firefox',
         executablePath,
         headless: true,
+        protocolTimeout: kProtocolTimeoutMs,
         extraPrefsFirefox: { 'media.autoplay.default': 0 },
       }),
     );

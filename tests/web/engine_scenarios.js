@@ -1,7 +1,8 @@
 // Scenarios that run in any engine (engines.js), each a function of an
 // engine handle, and the tests that run them in one engine: the picture at a
-// large window, and an interview by mouse from the greeting to statement 6,
-// its screens equal to their golden pictures and no error on the way.
+// large window, an interview by mouse from the greeting to statement 6, its
+// screens equal to their golden pictures and no error on the way, and a
+// whole interview by taps in the reading view on a phone's screen.
 'use strict';
 const assert = require('node:assert');
 const path = require('node:path');
@@ -10,10 +11,14 @@ const { serve } = require('./browser.js');
 const { openEngine } = require('./engines.js');
 const { readPng } = require('./png.js');
 const driver = require('./page_driver.js');
+const reading = require('./reading.js');
 
 const kGoldenDir = path.resolve(__dirname, '../golden');
 // The arrow's box: its tip is the pointer's position.
 const kArrow = { width: 12, height: 19 };
+// A whole interview by taps takes about a minute in any engine; one that has
+// not ended by then is stuck, and says where.
+const kReadingInterviewMs = 150000;
 
 async function until(what, condition, timeoutMs = 10000) {
   const start = Date.now();
@@ -166,6 +171,33 @@ async function mouseInterview(engine, plan, statement = 6) {
   assert.deepStrictEqual(await engine.errors(), []);
 }
 
+// The whole planned interview by taps in the reading view at a phone's
+// 360 x 740: the diagnosis offers the planned six areas in order, the page
+// hands the print dialog the printer's 19 lines, and the closing notice
+// comes, with no error on the way.
+async function readingInterview(engine, plan) {
+  await reading.untilAvailable(engine, plan.clicks[0].caption);
+  assert.strictEqual(await reading.inReadingView(engine), true, 'the reading view on a phone');
+  // The page looks up the print dialog when it prints: a stand-in taken now
+  // keeps what it was given.
+  await engine.evaluate(() => {
+    window.printed = [];
+    window.print = () => window.printed.push(document.getElementById('printout').textContent);
+  });
+  let offered = null;
+  await reading.tapThrough(engine, plan, async (click) => {
+    if (click.screen === 'diagnosis_s1' && offered === null) offered = await reading.available(engine);
+  });
+  assert.deepStrictEqual(offered, [...plan.shortlist, 'Quit'], 'the six areas in order');
+  await until('the closing notice', async () =>
+    (await reading.paragraphs(engine)).some((line) => line.includes('God bless you')),
+  );
+  const printed = await engine.evaluate(() => window.printed);
+  assert.deepStrictEqual(printed, [driver.pageText(plan.printout)], 'the printer\'s lines');
+  assert.strictEqual(printed[0].match(/\n/g).length, 19, 'the 19 lines of the page');
+  assert.deepStrictEqual(await engine.errors(), []);
+}
+
 // The scenarios as tests in the engine named: the built page served, each
 // test in an engine opened for it.
 function registerEngineTests(name) {
@@ -187,6 +219,8 @@ function registerEngineTests(name) {
     inEngine({ width: 1366, height: 768 }, pictureAtWindow));
   test(`${name}: an interview by mouse from the greeting to statement 6, with no error`, () =>
     inEngine({ width: 1366, height: 768 }, (engine) => mouseInterview(engine, session.plan)));
+  test(`${name}: a whole interview by taps in the reading view at 360 x 740`, { timeout: kReadingInterviewMs }, () =>
+    inEngine({ width: 360, height: 740 }, (engine) => readingInterview(engine, session.plan)));
 }
 
-module.exports = { mouseInterview, pictureAtWindow, registerEngineTests };
+module.exports = { mouseInterview, pictureAtWindow, readingInterview, registerEngineTests };

@@ -6,7 +6,7 @@
 //
 //   const engine = await openEngine('webkit', url, { width: 1366, height: 768 });
 //   await engine.move(x, y); await engine.down(); await engine.up();
-//   await engine.tap(x, y);
+//   await engine.tap(x, y);  // also engine.touchscreen.tap(x, y), as puppeteer has it
 //   await engine.evaluate(fn, ...args);  // fn runs in the page; JSON in and out
 //   await engine.errors();  // console and uncaught errors, policy violations
 //   await engine.close();
@@ -49,6 +49,7 @@ async function openPuppeteer(name, url, viewport) {
     down: () => page.mouse.down(),
     up: () => page.mouse.up(),
     tap: (x, y) => page.touchscreen.tap(x, y),
+    touchscreen: page.touchscreen,
     errors: async () => {
       await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
       return [...errors];
@@ -163,6 +164,13 @@ async function openWebKit(url, viewport) {
   const perform = (...steps) => driver.actions().insert(...steps).perform();
   const mouse = new Pointer('mouse', Pointer.Type.MOUSE);
   const finger = new Pointer('finger', Pointer.Type.TOUCH);
+  const tap = (x, y) =>
+    perform(
+      finger,
+      finger.move({ x: Math.round(x), y: Math.round(y), duration: 0, origin: Origin.VIEWPORT }),
+      finger.press(),
+      finger.release(),
+    );
   return {
     name: 'webkit',
     evaluate: (fn, ...args) => driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args),
@@ -170,13 +178,8 @@ async function openWebKit(url, viewport) {
       perform(mouse, mouse.move({ x: Math.round(x), y: Math.round(y), duration: 0, origin: Origin.VIEWPORT })),
     down: () => perform(mouse, mouse.press()),
     up: () => perform(mouse, mouse.release()),
-    tap: (x, y) =>
-      perform(
-        finger,
-        finger.move({ x: Math.round(x), y: Math.round(y), duration: 0, origin: Origin.VIEWPORT }),
-        finger.press(),
-        finger.release(),
-      ),
+    tap,
+    touchscreen: { tap },
     errors: () => driver.executeScript('return window.pastorionErrors || ["the page was never watched"]'),
     close: async () => {
       try {

@@ -27,18 +27,20 @@ async function runInterview(Hand, { onPrinted } = {}) {
     const loaded = requests.length;
 
     const hand = new Hand(page);
-    for (const click of plan.clicks) {
-      if (click.placed !== null) {
-        // The page cannot move the system pointer: the arrow stands where
-        // the screen placed it until the hand moves.
-        const { x, y } = click.placed;
-        await driver.until(`the arrow placed at (${x}, ${y})`, () => driver.arrowAt(page, x, y));
-      }
-      await hand.point(click.x, click.y);
-      if (click.screen !== null) {
-        await driver.expectGolden(browser, page, click.screen, click);
-      }
-      await hand.click(click.x, click.y);
+    for (const [index, click] of plan.clicks.entries()) {
+      await driver.onStep(plan, index, async () => {
+        if (click.placed !== null) {
+          // The page cannot move the system pointer: the arrow stands where
+          // the screen placed it until the hand moves.
+          const { x, y } = click.placed;
+          await driver.until(`the arrow placed at (${x}, ${y})`, () => driver.arrowAt(page, x, y));
+        }
+        await hand.point(click.x, click.y);
+        if (click.screen !== null) {
+          await driver.expectGolden(browser, page, click.screen, click);
+        }
+        await hand.click(click.x, click.y);
+      });
     }
 
     // The closing notice on the text screen, as the script host left it.

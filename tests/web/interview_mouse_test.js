@@ -8,8 +8,8 @@ const { runInterview } = require('./interview.js');
 test('a whole interview by mouse, printed, with nothing loaded or kept after the page', async () => {
   const { requests, loaded } = await runInterview(driver.Mouse, {
     async onPrinted(page, printed, plan) {
-      // What the printer would have received, line for line.
-      assert.strictEqual(printed, plan.printout.replace(/\r\n/g, '\n'));
+      // The printer's bytes, each CR LF line a line of the page.
+      assert.strictEqual(printed, driver.pageText(plan.printout));
       assert.strictEqual(printed.match(/\n/g).length, 19, 'the 19 lines of the page');
       // On paper only those lines show, each whole on one line of A4 and
       // of Letter (the text taken back from a PDF has its runs of spaces

@@ -2,33 +2,60 @@
 // reads back what the canvas shows, for the page tests.
 'use strict';
 const assert = require('node:assert');
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { after, before } = require('node:test');
 const { launch, serve } = require('./browser.js');
+const { readPng } = require('./png.js');
 
 const kSourceDir = path.resolve(__dirname, '../..');
 const kGoldenDir = path.join(kSourceDir, 'tests/golden');
+const kFixtureDir = path.join(__dirname, 'fixtures');
 // The arrow's box: its tip is the pointer's position.
 const kArrowWidth = 12;
 const kArrowHeight = 19;
 
-// The planned interview and the script host's results, made by the web_plan
-// tool of a native build (PASTORION_WEB_PLAN names it).
+// The planned whole interview and its outcome, written down once and kept
+// in tests/web/fixtures: the clicks (with the golden picture each is made on
+// and where the screen itself placed the pointer before it), the six areas
+// in order, the printer's bytes of the printed page (CR LF lines), the
+// closing text screen (640 x 400) and the greeting after both buttons were
+// held on it (640 x 480).
 function loadPlan() {
-  const tool = process.env.PASTORION_WEB_PLAN;
-  if (!tool) throw new Error('PASTORION_WEB_PLAN does not name the web_plan tool');
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pastorion-plan-'));
+  const plan = JSON.parse(fs.readFileSync(path.join(kFixtureDir, 'planned_interview.json'), 'utf8'));
+  plan.printout = fs.readFileSync(path.join(kFixtureDir, 'printout.txt'));
+  plan.closingScreen = readPng(path.join(kFixtureDir, 'closing_screen.png')).rgba;
+  plan.skippedGreeting = readPng(path.join(kFixtureDir, 'skipped_greeting.png')).rgba;
+  return plan;
+}
+
+// What the page hands the browser's print dialog for the printer's bytes: the
+// same text, each CR LF one line break. Only CR LF lines are taken; a lone
+// CR or LF in the bytes makes no page text.
+function pageText(printerBytes) {
+  const text = printerBytes.toString('utf8');
+  assert.strictEqual(text.replace(/\r\n/g, '').search(/[\r\n]/), -1, 'the printer\'s lines end in CR LF');
+  return text.replace(/\r\n/g, '\n');
+}
+
+// Which planned click a step was on, for a message: "click 6 of 108, \"Very
+// true\" (statement 2)".
+function planStep(plan, index) {
+  const kDialogueClicks = 4;
+  const kStatements = 100;
+  const click = plan.clicks[index];
+  const number = index - kDialogueClicks + 1;
+  const where = click.screen || (number >= 1 && number <= kStatements ? `statement ${number}` : null);
+  return `click ${index + 1} of ${plan.clicks.length}, "${click.caption}"${where ? ` (${where})` : ''}`;
+}
+
+// Runs `step`; an error it throws says which planned click it was on.
+async function onStep(plan, index, step) {
   try {
-    execFileSync(tool, [kGoldenDir, dir], { stdio: ['ignore', 'ignore', 'inherit'] });
-    const plan = JSON.parse(fs.readFileSync(path.join(dir, 'plan.json'), 'utf8'));
-    plan.closingScreen = fs.readFileSync(path.join(dir, 'closing_screen.rgba'));
-    plan.skippedGreeting = fs.readFileSync(path.join(dir, 'skipped_greeting.rgba'));
-    return plan;
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
+    return await step();
+  } catch (error) {
+    error.message = `${planStep(plan, index)}: ${error.message}`;
+    throw error;
   }
 }
 
@@ -62,7 +89,7 @@ async function until(what, condition, timeoutMs = 10000, everyMs = 10) {
   for (;;) {
     const value = await condition();
     if (value) return value;
-    if (Date.now() - start > timeoutMs) throw new Error(`timed out waiting for ${what}`);
+    if (Date.now() - start > timeoutMs) throw new Error(`${what} never came within ${timeoutMs} ms`);
     await new Promise((resolve) => setTimeout(resolve, everyMs));
   }
 }
@@ -247,7 +274,7 @@ class Finger {
 }
 
 // One browser and one server of the built page for a file of tests, and the
-// plan the script host wrote: ready before its first test, gone after its
+// planned interview: ready before its first test, gone after its
 // last.
 function openSession() {
   const session = {};
@@ -272,8 +299,10 @@ module.exports = {
   expectSoon,
   firstDifference,
   loadPlan,
+  onStep,
   openSession,
   pageDir,
+  pageText,
   readCanvas,
   readGolden,
   readScreenshot,

@@ -1,7 +1,7 @@
 // The reading view as a minister on a phone takes it: taps on its buttons.
 // Only DOM reads and pointer taps, which any engine's driver gives.
 'use strict';
-const { until } = require('./page_driver.js');
+const { onStep, until } = require('./page_driver.js');
 
 // The captions of the choices the program takes now.
 function available(page) {
@@ -63,12 +63,14 @@ async function switchView(page) {
 }
 
 // Taps the planned choices in order; `before(click, index)` runs once each
-// choice is available, before its tap.
-async function tapThrough(page, clicks, before = async () => {}) {
-  for (const [index, click] of clicks.entries()) {
-    await untilAvailable(page, click.caption);
-    await before(click, index);
-    await tap(page, click.caption);
+// choice is available, before its tap. A step that fails says which click.
+async function tapThrough(page, plan, before = async () => {}) {
+  for (const [index, click] of plan.clicks.entries()) {
+    await onStep(plan, index, async () => {
+      await untilAvailable(page, click.caption);
+      await before(click, index);
+      await tap(page, click.caption);
+    });
   }
 }
 

@@ -183,7 +183,7 @@ test('a whole interview by taps in the reading view, turned and switched on the 
   const page = await openAt(kPhone);
   let turned = false;
   let switched = false;
-  await reading.tapThrough(page, plan.clicks, async (click) => {
+  await reading.tapThrough(page, plan, async (click) => {
     const number = await reading.statement(page);
     const choices = await reading.available(page);
     if (number === 30 && !turned) {
@@ -223,7 +223,7 @@ test('a whole interview by taps in the reading view, turned and switched on the 
   });
   assert.ok(closing.length > 0);
   const printed = await page.evaluate(() => window.printed);
-  assert.deepStrictEqual(printed, [plan.printout.replace(/\r\n/g, '\n')], 'the printer\'s lines, byte for byte');
+  assert.deepStrictEqual(printed, [driver.pageText(plan.printout)], 'the printer\'s lines, byte for byte');
   assert.strictEqual(printed[0].match(/\n/g).length, 19, 'the 19 lines of the page');
 
   // Start again: a large target, and the greeting's choices come back.
