@@ -27,8 +27,7 @@ TEST(PlannedInterviewTest, PrintsTheBytesTheBrowserTestsExpect) {
   interview_plan::Give(plan, plan.clicks.size(), host.hand());
   pc::Machine machine(host);
   EXPECT_EQ(pastorion::RunProgram(machine), 0);
-  EXPECT_EQ(host.printout(),
-            ReadFile(PASTORION_SOURCE_DIR "/tests/web/fixtures/printout.txt"));
+  EXPECT_EQ(host.printout(), ReadFile(PASTORION_SOURCE_DIR "/tests/web/fixtures/printout.txt"));
 }
 
 }  // namespace
