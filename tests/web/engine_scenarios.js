@@ -60,23 +60,10 @@ function arrowAt(engine, x, y) {
   );
 }
 
-async function readCanvas(engine) {
-  const { width, height, data } = await engine.evaluate(() => {
-    const canvas = document.querySelector('canvas');
-    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let binary = '';
-    for (let i = 0; i < pixels.length; i += 0x8000) {
-      binary += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
-    }
-    return { width: canvas.width, height: canvas.height, data: btoa(binary) };
-  });
-  return { width, height, rgba: Buffer.from(data, 'base64') };
-}
-
 // The first pixel outside the arrow's box at `pointer` where the canvas
 // differs from the golden picture; null when there is none.
 async function differenceFromGolden(engine, name, pointer) {
-  const shown = await readCanvas(engine);
+  const shown = await driver.readCanvas(engine);
   const golden = readPng(path.join(kGoldenDir, name + '.png'));
   if (shown.width !== golden.width || shown.height !== golden.height) {
     return `the canvas is ${shown.width} x ${shown.height}`;

@@ -94,7 +94,8 @@ async function until(what, condition, timeoutMs = 10000, everyMs = 10) {
   }
 }
 
-// The canvas as RGBA bytes, with its size.
+// The canvas as RGBA bytes, with its size, of a puppeteer page or an engine
+// handle (both evaluate a function in the page).
 async function readCanvas(page) {
   const { width, height, data } = await page.evaluate(() => {
     const canvas = document.querySelector('canvas');
