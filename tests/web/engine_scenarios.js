@@ -46,20 +46,6 @@ function viewportPoint(engine, x, y) {
   );
 }
 
-// The program's arrow at (x, y): a black tip over a white body.
-function arrowAt(engine, x, y) {
-  return engine.evaluate(
-    (x, y) => {
-      const context = document.querySelector('canvas').getContext('2d');
-      const tip = context.getImageData(x, y, 1, 1).data;
-      const body = context.getImageData(x + 1, y + 3, 1, 1).data;
-      return tip[0] + tip[1] + tip[2] === 0 && body[0] + body[1] + body[2] === 3 * 255;
-    },
-    x,
-    y,
-  );
-}
-
 // The first pixel outside the arrow's box at `pointer` where the canvas
 // differs from the golden picture; null when there is none.
 async function differenceFromGolden(engine, name, pointer) {
@@ -115,7 +101,7 @@ async function point(engine, x, y) {
   for (let attempt = 0; attempt < 20; ++attempt) {
     await engine.move(at.x + (attempt % 2), at.y);
     try {
-      await until(`the arrow at (${x}, ${y})`, () => arrowAt(engine, x, y), 1000);
+      await until(`the arrow at (${x}, ${y})`, () => driver.arrowAt(engine, x, y), 1000);
       return;
     } catch (error) {
       // The screen placed the pointer itself after the move: move again.
@@ -126,7 +112,10 @@ async function point(engine, x, y) {
 
 async function click(engine, x, y) {
   await engine.down();
-  await until(`the press at (${x}, ${y}) to be taken`, async () => !(await arrowAt(engine, x, y)));
+  await until(
+    `the press at (${x}, ${y}) to be taken`,
+    async () => !(await driver.arrowAt(engine, x, y)),
+  );
   await new Promise((resolve) => setTimeout(resolve, 50));
   await engine.up();
 }
@@ -139,7 +128,7 @@ async function mouseInterview(engine, plan, statement = 6) {
   for (const planned of plan.clicks.slice(0, kDialogueClicks + statement - 1)) {
     if (planned.placed !== null) {
       const { x, y } = planned.placed;
-      await until(`the arrow placed at (${x}, ${y})`, () => arrowAt(engine, x, y));
+      await until(`the arrow placed at (${x}, ${y})`, () => driver.arrowAt(engine, x, y));
     }
     await point(engine, planned.x, planned.y);
     if (planned.screen !== null && planned.screen !== 'dialogue_1_greeting') {
