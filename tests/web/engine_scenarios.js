@@ -30,22 +30,6 @@ async function until(what, condition, timeoutMs = 10000) {
   }
 }
 
-// Where page pixel (x, y) is in the viewport, in whole CSS pixels.
-function viewportPoint(engine, x, y) {
-  return engine.evaluate(
-    (x, y) => {
-      const canvas = document.querySelector('canvas');
-      const box = canvas.getBoundingClientRect();
-      return {
-        x: Math.ceil(box.left + (x * box.width) / canvas.width),
-        y: Math.ceil(box.top + (y * box.height) / canvas.height),
-      };
-    },
-    x,
-    y,
-  );
-}
-
 // The first pixel outside the arrow's box at `pointer` where the canvas
 // differs from the golden picture; null when there is none.
 async function differenceFromGolden(engine, name, pointer) {
@@ -97,7 +81,7 @@ async function pictureAtWindow(engine) {
 // stands there (a move to where the pointer already is makes no event: every
 // other try goes a pixel aside).
 async function point(engine, x, y) {
-  const at = await viewportPoint(engine, x, y);
+  const at = await driver.viewportPoint(engine, x, y);
   for (let attempt = 0; attempt < 20; ++attempt) {
     await engine.move(at.x + (attempt % 2), at.y);
     try {
