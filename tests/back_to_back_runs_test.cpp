@@ -1,6 +1,5 @@
 // Many interviews in one process, as the browser page runs them: a run after
-// another, different one is the run it would have been alone, so that every
-// program-wide variable is back at its start (ResetProgramState) between them.
+// another, different one is the run it would have been alone.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,10 +10,7 @@
 #include "interview/run_program.h"
 #include "pc/frame.h"
 #include "pc/machine.h"
-#include "questionnaire/answer_capture.h"
-#include "questionnaire/area_table.h"
-#include "questionnaire/statement_bank.h"
-#include "run_state/interview_values.h"
+#include "run_state/run_state.h"
 #include "screen_run.h"
 
 namespace pastorion {
@@ -76,23 +72,24 @@ RunRecord RunInterview(Script script) {
   PageKeepingHost host;
   script(host.hand());
   RunRecord record;
+  RunState state;
   {
     pc::Machine machine(host);
-    record.exit_code = RunProgram(machine);
+    record.exit_code = RunProgram(machine, state);
   }
   record.pages = host.pages;
   record.transcript = host.transcript();
   record.printout = host.printout();
   record.speaker_changes = host.speaker_timeline().size();
-  record.answers = Interview.GreetingWord.str() + "|" + std::to_string(Interview.Mood) + "|" +
-                   Interview.FormOfAddress.str() + "|" + Interview.SpouseWord.str() + "|" +
-                   std::to_string(CurrentStatement) + "|";
+  record.answers = state.GreetingWord.str() + "|" + std::to_string(state.Mood) + "|" +
+                   state.FormOfAddress.str() + "|" + state.SpouseWord.str() + "|" +
+                   std::to_string(state.CurrentStatement) + "|";
   for (int n = 1; n <= kStatementCount; ++n) {
-    record.answers += StatementBank[n].FirstRow.str() + std::to_string(StatementBank[n].Score);
+    record.answers +=
+        state.StatementBank[n].FirstRow.str() + std::to_string(state.StatementBank[n].Score);
   }
-  record.answers += std::string("|") + Diagnosis.SeriousCount;
-  for (int i = 1; i <= kShortlistLength; ++i)
-    record.answers += "|" + Diagnosis.Shortlist[i].Name.str();
+  record.answers += std::string("|") + state.SeriousCount;
+  for (int i = 1; i <= kShortlistLength; ++i) record.answers += "|" + state.Shortlist[i].Name.str();
   return record;
 }
 
