@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "host/script/script_host.h"
-#include "interview/run_program.h"
 #include "interview/start_up.h"
 #include "pc/crt.h"
 #include "pc/machine.h"
+#include "run_state/run_state.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
 
@@ -19,7 +19,8 @@ void BM_PanelScreen(benchmark::State& state) {
   script::ScriptHost host;
   pc::Machine machine(host);
   pc::MachineScope scope(machine);
-  pastorion::ResetProgramState();
+  pastorion::RunState run;
+  const pastorion::RunStateScope run_scope(run);
   pastorion::StartUpToGraphics();
   pastorion::SetPanelPalette();
   constexpr std::string_view kRow = "If your graphics mode was incorrectly set, the  problem  will";

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "advice/advice_catalogue.h"
-#include "run_state/interview_values.h"
+#include "run_state/run_state.h"
 #include "screen_run.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
@@ -88,13 +88,11 @@ constexpr screen_run::Point kBesideBar{150, 300};
 
 class AdviceScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override { screen_run::ResetProgramState(); }
-
   // Shows the advice of each named area in turn, for the given spouse word.
   std::optional<int> ShowAdviceFor(ScreenRun& run, std::vector<std::string> names,
                                    std::string_view spouse_word = "wife") {
     return run.Run([&] {
-      Interview.SpouseWord = spouse_word;
+      RunState::Current().SpouseWord = spouse_word;
       for (const std::string& name : names) ShowAdvice(name);
       returned_ = true;
     });
@@ -134,8 +132,8 @@ TEST_F(AdviceScreenTest, PrintingLeadershipControlGivesNineteenLines) {
   EXPECT_TRUE(returned_);
   EXPECT_EQ(run.host().printout(), AsPrinted(kLeadershipControlPrinted));
   EXPECT_EQ(run.host().printout().find('\f'), std::string::npos) << "no page feed";
-  EXPECT_EQ(Advice.LastPrintedRow, 21);
-  EXPECT_EQ(Advice.PrintMirror, 0);
+  EXPECT_EQ(run.state().LastPrintedRow, 21);
+  EXPECT_EQ(run.state().PrintMirror, 0);
   // The print pass draws nothing: the confirmation is still on the screen.
   EXPECT_TRUE(RowShows(run.frame(), kLeftColumnX, AdviceRowTop(5),
                        "Please  make  sure  your  printer  is  ON-LINE, then click on"));
@@ -163,7 +161,6 @@ TEST_F(AdviceScreenTest, EveryPagePrintsTheRowsItShowedAsNineteenLines) {
                                                   ? std::vector<std::string_view>{"wife", "husband"}
                                                   : std::vector<std::string_view>{"wife"}) {
       SCOPED_TRACE(std::string(page.area_name) + " for " + std::string(spouse_word));
-      screen_run::ResetProgramState();
       ScreenRun run;
       // The page as it stood when its bar began to wait.
       std::optional<pc::Frame> shown;
@@ -222,7 +219,6 @@ TEST_F(AdviceScreenTest, LeavingWithoutPrintingPrintsNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    screen_run::ResetProgramState();
     returned_ = false;
     ScreenRun run;
     c.script(run);
@@ -230,7 +226,7 @@ TEST_F(AdviceScreenTest, LeavingWithoutPrintingPrintsNothing) {
     EXPECT_TRUE(returned_) << "back to the caller, not to the page";
     EXPECT_EQ(run.host().printout(), "");
     EXPECT_EQ(run.host().printer_lines_tried(), 0);
-    EXPECT_EQ(Advice.PrintMirror, 0);
+    EXPECT_EQ(run.state().PrintMirror, 0);
     EXPECT_LE(MissBuzzes(run.host().speaker_timeline()), 1);
     EXPECT_EQ(RowShows(run.frame(), kLeftColumnX, AdviceRowTop(5),
                        "Please  make  sure  your  printer  is  ON-LINE, then click on"),
@@ -249,7 +245,6 @@ TEST_F(AdviceScreenTest, QuitEndsTheRunOnThePageAndOnTheConfirmation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    screen_run::ResetProgramState();
     returned_ = false;
     ScreenRun run;
     c.script(run);
@@ -293,7 +288,6 @@ TEST_F(AdviceScreenTest, AFailedPrintPassSaysWhichFailureItWasAndTheRunGoesOn) {
     const script::PrinterFailure failure{.at_line = c.at_line, .status = c.status};
 
     // The confirmation says what failed, and waits.
-    screen_run::ResetProgramState();
     returned_ = false;
     ScreenRun failed;
     failed.config().printer_failure = failure;
@@ -312,7 +306,6 @@ TEST_F(AdviceScreenTest, AFailedPrintPassSaysWhichFailureItWasAndTheRunGoesOn) {
     EXPECT_EQ(failed.host().transcript().find("Runtime error"), std::string::npos);
 
     // "Print" there runs the whole page again, as a new job.
-    screen_run::ResetProgramState();
     returned_ = false;
     ScreenRun again;
     again.config().printer_failure = failure;
@@ -341,7 +334,6 @@ TEST_F(AdviceScreenTest, AfterAFailedPassCancelAndBothButtonsGoBackAndQuitQuits)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    screen_run::ResetProgramState();
     returned_ = false;
     ScreenRun run;
     run.config().printer_failure = script::PrinterFailure{.at_line = 3, .from_then_on = true};
@@ -359,7 +351,6 @@ TEST_F(AdviceScreenTest, AfterAFailedPassCancelAndBothButtonsGoBackAndQuitQuits)
 }
 
 TEST_F(AdviceScreenTest, AJobRefusedAtItsEndIsSeenOnTheConfirmation) {
-  screen_run::ResetProgramState();
   ScreenRun run;
   run.config().printer_refuses_jobs = pc::PrinterStatus::kOutOfPaper;
   ClickBarPrint(run);
@@ -378,7 +369,6 @@ TEST_F(AdviceScreenTest, AnUnknownNameClearsThePanelAndReturns) {
   bare.Run([] {});
   for (const char* name : {"Leadership Control", "Leadership control ", "Youth group", ""}) {
     SCOPED_TRACE(name);
-    screen_run::ResetProgramState();
     returned_ = false;
     ScreenRun run;
     EXPECT_EQ(ShowAdviceFor(run, {name}), 0);
@@ -386,7 +376,6 @@ TEST_F(AdviceScreenTest, AnUnknownNameClearsThePanelAndReturns) {
     EXPECT_EQ(run.host().polls(), 0) << "no page waited";
 
     // What the diagnosis screen leaves when it hands a name over.
-    screen_run::ResetProgramState();
     ScreenRun cleared;
     EXPECT_EQ(cleared.Run([&] {
       WriteRightLine(6, "Thank you, Brother!");
@@ -437,7 +426,6 @@ TEST_F(AdviceScreenTest, ThePassLoopPrintsWhatTheScreenShowed) {
       RunAdvicePage(kOwnPage, spouse_word);
     };
 
-    screen_run::ResetProgramState();
     ScreenRun shown;
     EXPECT_EQ(shown.Run(run_page), std::nullopt);
     EXPECT_TRUE(RowShows(shown.frame(), kLeftColumnX, AdviceRowTop(5), first));
@@ -445,7 +433,6 @@ TEST_F(AdviceScreenTest, ThePassLoopPrintsWhatTheScreenShowed) {
     EXPECT_TRUE(RowShows(shown.frame(), kLeftColumnX, AdviceRowTop(9), "three"));
     EXPECT_TRUE(RowShows(shown.frame(), kLeftColumnX, AdviceRowTop(21), last));
 
-    screen_run::ResetProgramState();
     ScreenRun printed;
     ClickBarPrint(printed);
     ClickConfirmPrint(printed);

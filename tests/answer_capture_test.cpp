@@ -33,7 +33,7 @@ constexpr screen_run::Point kBeside{150, 300};
 
 class AnswerCaptureTest : public ::testing::Test {
  protected:
-  void SetUp() override { screen_run::ResetProgramState(); }
+  RunState& state() { return run_.state(); }
 
   // The questionnaire over the statements filled for a Brother; `prepare`
   // may change them first.
@@ -52,7 +52,8 @@ class AnswerCaptureTest : public ::testing::Test {
   // The statements shown, in turn, as the polls saw them.
   void WatchStatements() {
     run_.host().on_poll = [this] {
-      if (shown_.empty() || shown_.back() != CurrentStatement) shown_.push_back(CurrentStatement);
+      if (shown_.empty() || shown_.back() != state().CurrentStatement)
+        shown_.push_back(state().CurrentStatement);
     };
   }
 
@@ -80,22 +81,22 @@ TEST_F(AnswerCaptureTest, EachBarScoresByTheStatementsPolarity) {
   for (const Case& c : cases) Answer(c.bar);
   RunQuestionnaireScreen([&] {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-      StatementBank[i + 1].Polarity = cases[i].polarity;
+      state().StatementBank[i + 1].Polarity = cases[i].polarity;
       // A score the answer must overwrite.
-      StatementBank[i + 1].Score = static_cast<std::uint8_t>((cases[i].score + 1) % 4);
+      state().StatementBank[i + 1].Score = static_cast<std::uint8_t>((cases[i].score + 1) % 4);
     }
   });
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(StatementBank[i + 1].Score, cases[i].score)
+    EXPECT_EQ(state().StatementBank[i + 1].Score, cases[i].score)
         << "statement " << i + 1 << ", polarity " << cases[i].polarity << ", bar " << cases[i].bar;
   }
-  EXPECT_EQ(CurrentStatement, std::size(cases) + 1);
+  EXPECT_EQ(state().CurrentStatement, std::size(cases) + 1);
 }
 
 TEST_F(AnswerCaptureTest, BackUpIsAMissOnStatementOneAndIsErasedWhenBackingUpToIt) {
   std::vector<std::pair<int, bool>> seen;
   run_.host().on_poll = [&] {
-    const std::pair<int, bool> now{CurrentStatement, BackUpShown()};
+    const std::pair<int, bool> now{state().CurrentStatement, BackUpShown()};
     if (seen.empty() || seen.back() != now) seen.push_back(now);
   };
   Click(kBackUp);
@@ -113,8 +114,8 @@ TEST_F(AnswerCaptureTest, BackingUpFromFiftyToFortyFiveKeepsScoresUntilAnsweredA
   for (int n = 1; n <= 49; ++n) Answer(0);
   for (int i = 0; i < 5; ++i) Click(kBackUp);
   Answer(3);
-  RunQuestionnaireScreen([] {
-    for (int n = 1; n <= kStatementCount; ++n) StatementBank[n].Polarity = '-';
+  RunQuestionnaireScreen([this] {
+    for (int n = 1; n <= kStatementCount; ++n) state().StatementBank[n].Polarity = '-';
   });
 
   std::vector<int> expected;
@@ -122,9 +123,9 @@ TEST_F(AnswerCaptureTest, BackingUpFromFiftyToFortyFiveKeepsScoresUntilAnsweredA
   for (int n = 49; n >= 45; --n) expected.push_back(n);
   expected.push_back(46);
   EXPECT_EQ(shown_, expected);
-  EXPECT_EQ(StatementBank[45].Score, 0) << "answered anew";
-  for (int n = 46; n <= 49; ++n) EXPECT_EQ(StatementBank[n].Score, 3) << "statement " << n;
-  EXPECT_EQ(StatementBank[50].Score, 0) << "never answered";
+  EXPECT_EQ(state().StatementBank[45].Score, 0) << "answered anew";
+  for (int n = 46; n <= 49; ++n) EXPECT_EQ(state().StatementBank[n].Score, 3) << "statement " << n;
+  EXPECT_EQ(state().StatementBank[50].Score, 0) << "never answered";
   EXPECT_TRUE(BackUpShown());
 }
 
@@ -133,11 +134,13 @@ TEST_F(AnswerCaptureTest, AnsweringStatementOneHundredEndsTheQuestionnaireAtOnce
   for (int n = 1; n <= 100; ++n) Answer(n % 4);
   EXPECT_EQ(RunQuestionnaireScreen(), 0);
   EXPECT_TRUE(returned_);
-  EXPECT_EQ(CurrentStatement, 101);
+  EXPECT_EQ(state().CurrentStatement, 101);
   EXPECT_EQ(shown_.back(), 100) << "no poll after the last answer";
   for (int n = 1; n <= 100; ++n) {
     const int bar = n % 4;
-    EXPECT_EQ(StatementBank[n].Score, StatementBank[n].Polarity == '-' ? 3 - bar : bar) << n;
+    EXPECT_EQ(state().StatementBank[n].Score,
+              state().StatementBank[n].Polarity == '-' ? 3 - bar : bar)
+        << n;
   }
 }
 
@@ -146,13 +149,13 @@ TEST_F(AnswerCaptureTest, AButtonStillHeldAnswersTheNextStatementToo) {
   // again by statement 2, and is over by statement 3.
   const screen_run::Point bar = ButtonCentre(kBars[1].caption, kBars[1].x, kBars[1].y);
   run_.hand().Move(bar.x, bar.y).Hold(script::kLeftButton, 700);
-  RunQuestionnaireScreen([] {
-    StatementBank[1].Polarity = '-';
-    StatementBank[2].Polarity = '+';
+  RunQuestionnaireScreen([this] {
+    state().StatementBank[1].Polarity = '-';
+    state().StatementBank[2].Polarity = '+';
   });
-  EXPECT_EQ(StatementBank[1].Score, 2);
-  EXPECT_EQ(StatementBank[2].Score, 1);
-  EXPECT_EQ(CurrentStatement, 3);
+  EXPECT_EQ(state().StatementBank[1].Score, 2);
+  EXPECT_EQ(state().StatementBank[2].Score, 1);
+  EXPECT_EQ(state().CurrentStatement, 3);
 }
 
 TEST_F(AnswerCaptureTest, BothButtonsAfterAHeldLeftButtonAreClicksNotAPass) {
@@ -166,7 +169,7 @@ TEST_F(AnswerCaptureTest, BothButtonsAfterAHeldLeftButtonAreClicksNotAPass) {
       .Wait(1000)
       .ReleaseBoth();
   EXPECT_EQ(RunQuestionnaireScreen(), std::nullopt);
-  EXPECT_EQ(CurrentStatement, 1);
+  EXPECT_EQ(state().CurrentStatement, 1);
   EXPECT_GE(MissBuzzes(run_.host().speaker_timeline()), 3);
 }
 
@@ -182,10 +185,10 @@ TEST_F(AnswerCaptureTest, BothButtonsPassTheStatementWhenTheRightGoesDownFirst) 
       .Press(script::kLeftButton)
       .Wait(400)
       .ReleaseBoth();
-  EXPECT_EQ(RunQuestionnaireScreen([] { StatementBank[1].Score = 2; }), std::nullopt);
-  EXPECT_EQ(CurrentStatement, 2);
-  EXPECT_EQ(StatementBank[1].Score, 2) << "a passed statement keeps its score";
-  EXPECT_EQ(StatementBank[2].Score, 0);
+  EXPECT_EQ(RunQuestionnaireScreen([this] { state().StatementBank[1].Score = 2; }), std::nullopt);
+  EXPECT_EQ(state().CurrentStatement, 2);
+  EXPECT_EQ(state().StatementBank[1].Score, 2) << "a passed statement keeps its score";
+  EXPECT_EQ(state().StatementBank[2].Score, 0);
   EXPECT_GE(MissBuzzes(run_.host().speaker_timeline()), 1);
 }
 
@@ -230,7 +233,6 @@ TEST_F(AnswerCaptureTest, WhatTheHandDoesWhileTheNextStatementComesIsNotAnAnswer
   const screen_run::Point bar = ButtonCentre(kBars[2].caption, kBars[2].x, kBars[2].y);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    screen_run::ResetProgramState();
     ScreenRun run;
     c.hand(run.hand(), bar);
     // Then the hand rests for a second, and the screen waits on.
@@ -240,18 +242,19 @@ TEST_F(AnswerCaptureTest, WhatTheHandDoesWhileTheNextStatementComesIsNotAnAnswer
       RunQuestionnaire();
     }),
               std::nullopt);
-    EXPECT_EQ(CurrentStatement, c.answers + 1) << "answers recorded";
+    EXPECT_EQ(run.state().CurrentStatement, c.answers + 1) << "answers recorded";
     for (int n = 1; n <= c.answers; ++n) {
-      EXPECT_EQ(StatementBank[n].Score, StatementBank[n].Polarity == '-' ? 1 : 2) << n;
+      EXPECT_EQ(run.state().StatementBank[n].Score,
+                run.state().StatementBank[n].Polarity == '-' ? 1 : 2)
+          << n;
     }
-    EXPECT_EQ(StatementBank[c.answers + 1].Score, 0) << "the statement shown waits";
+    EXPECT_EQ(run.state().StatementBank[c.answers + 1].Score, 0) << "the statement shown waits";
   }
 }
 
 TEST_F(AnswerCaptureTest, QuitEndsTheRunOnAnyStatement) {
   for (const int statement : {1, 2, 57, 100}) {
     SCOPED_TRACE(statement);
-    screen_run::ResetProgramState();
     ScreenRun run;
     for (int n = 1; n < statement; ++n) {
       run.ClickButton(kBars[0].caption, kBars[0].x, kBars[0].y);
@@ -265,7 +268,7 @@ TEST_F(AnswerCaptureTest, QuitEndsTheRunOnAnyStatement) {
     }),
               0);
     EXPECT_FALSE(returned);
-    EXPECT_EQ(CurrentStatement, statement);
+    EXPECT_EQ(run.state().CurrentStatement, statement);
     EXPECT_FALSE(run.machine().graphics_on());
     EXPECT_NE(run.host().transcript().find("Pastorion (c)"), std::string::npos)
         << "the closing notice";

@@ -14,23 +14,23 @@ namespace pastorion {
 namespace {
 
 // Scores the area's four statements so that they add up to `score`.
-void SetAreaScore(int area, int score) {
+void SetAreaScore(RunState& state, int area, int score) {
   for (int term = 0; term < 4; ++term) {
     const int part = std::min(score, 3);
-    StatementBank[area + 25 * term].Score = static_cast<std::uint8_t>(part);
+    state.StatementBank[area + 25 * term].Score = static_cast<std::uint8_t>(part);
     score -= part;
   }
 }
 
-void SetAllAreaScores(const std::array<int, kAreaCount>& scores) {
-  for (int k = 1; k <= kAreaCount; ++k) SetAreaScore(k, scores[k - 1]);
+void SetAllAreaScores(RunState& state, const std::array<int, kAreaCount>& scores) {
+  for (int k = 1; k <= kAreaCount; ++k) SetAreaScore(state, k, scores[k - 1]);
 }
 
-std::vector<int> ShortlistedAreas() {
+std::vector<int> ShortlistedAreas(const RunState& state) {
   std::vector<int> areas;
   for (int i = 1; i <= kShortlistLength; ++i) {
     for (int k = 1; k <= kAreaCount; ++k) {
-      if (Diagnosis.AreaTable[k].Name == Diagnosis.Shortlist[i].Name) areas.push_back(k);
+      if (state.AreaTable[k].Name == state.Shortlist[i].Name) areas.push_back(k);
     }
   }
   return areas;
@@ -38,23 +38,21 @@ std::vector<int> ShortlistedAreas() {
 
 class AreaTableTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetDiagnosis();
-    for (Statement& statement : StatementBank) statement.Score = 0;
-  }
+  RunState state;
+  const RunStateScope scope{state};
 };
 
 TEST_F(AreaTableTest, EachAreaSumsItsFourStatementsTwentyFiveApart) {
   // Statement n belongs to area (n - 1) % 25 + 1; give each statement a
   // different weight so that a wrong stride shows.
   for (int n = 1; n <= kStatementCount; ++n) {
-    StatementBank[n].Score = static_cast<std::uint8_t>(((n - 1) / 25 + n) % 4);
+    state.StatementBank[n].Score = static_cast<std::uint8_t>(((n - 1) / 25 + n) % 4);
   }
   ScoreAreas();
   for (int k = 1; k <= kAreaCount; ++k) {
-    const int expected = StatementBank[k].Score + StatementBank[k + 25].Score +
-                         StatementBank[k + 50].Score + StatementBank[k + 75].Score;
-    EXPECT_EQ(Diagnosis.AreaTable[k].Score, expected) << "area " << k;
+    const int expected = state.StatementBank[k].Score + state.StatementBank[k + 25].Score +
+                         state.StatementBank[k + 50].Score + state.StatementBank[k + 75].Score;
+    EXPECT_EQ(state.AreaTable[k].Score, expected) << "area " << k;
   }
 }
 
@@ -71,7 +69,7 @@ TEST_F(AreaTableTest, NamesStandInTableOrder) {
       "Administration",     "Leadership example", "Persecution",
       "Internal conflict"};
   for (int k = 1; k <= kAreaCount; ++k) {
-    EXPECT_EQ(Diagnosis.AreaTable[k].Name.str(), names[k - 1]) << "area " << k;
+    EXPECT_EQ(state.AreaTable[k].Name.str(), names[k - 1]) << "area " << k;
   }
 }
 
@@ -90,14 +88,14 @@ class ShortlistTest : public AreaTableTest, public ::testing::WithParamInterface
 
 TEST_P(ShortlistTest, RanksByScoreThenAreaOrderAndCountsTheSerious) {
   const ShortlistCase& c = GetParam();
-  SetAllAreaScores(c.scores);
+  SetAllAreaScores(state, c.scores);
   ScoreAreas();
   BuildShortlist();
-  EXPECT_EQ(ShortlistedAreas(), c.areas);
+  EXPECT_EQ(ShortlistedAreas(state), c.areas);
   std::vector<int> area_scores;
-  for (int i = 1; i <= kShortlistLength; ++i) area_scores.push_back(Diagnosis.Shortlist[i].Score);
+  for (int i = 1; i <= kShortlistLength; ++i) area_scores.push_back(state.Shortlist[i].Score);
   EXPECT_EQ(area_scores, c.area_scores);
-  EXPECT_EQ(Diagnosis.SeriousCount, c.serious_count);
+  EXPECT_EQ(state.SeriousCount, c.serious_count);
 }
 
 // Scores are listed by area, 1 to 25.

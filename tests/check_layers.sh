@@ -13,9 +13,9 @@ cd "${1:-$(dirname "$0")/..}/src"
 # folder: the project folders it may include from
 declare -A allowed=(
   [pc]="pc"
-  [hw]="hw pc"
-  [ui]="ui hw pc"
-  [run_state]="run_state hw pc"
+  [run_state]="run_state pc"
+  [hw]="hw run_state pc"
+  [ui]="ui hw run_state pc"
   [advice]="advice run_state ui hw pc"
   [questionnaire]="questionnaire run_state ui hw pc"
   [diagnosis]="diagnosis questionnaire advice run_state ui hw pc"

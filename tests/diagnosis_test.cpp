@@ -10,7 +10,7 @@
 #include "diagnosis/diagnosis_screen.h"
 #include "diagnosis/summaries.h"
 #include "questionnaire/area_table.h"
-#include "run_state/interview_values.h"
+#include "run_state/run_state.h"
 #include "screen_run.h"
 #include "ui/panel.h"
 
@@ -32,23 +32,27 @@ struct Setting {
 
 class DiagnosisTest : public ::testing::Test {
  protected:
-  void SetUp() override { screen_run::ResetProgramState(); }
-
   static std::optional<int> RunDiagnosisScreen(ScreenRun& run, const Setting& setting) {
     return run.Run([&] {
+      RunState& state = RunState::Current();
       ScoreAreas();
       for (int i = 1; i <= kShortlistLength; ++i) {
-        Diagnosis.Shortlist[i] = Diagnosis.AreaTable[setting.areas[i - 1]];
+        state.Shortlist[i] = state.AreaTable[setting.areas[i - 1]];
       }
-      Diagnosis.SeriousCount = setting.serious_count;
-      Interview.Mood = setting.mood;
-      Interview.FormOfAddress = std::string_view(setting.form_of_address);
+      state.SeriousCount = setting.serious_count;
+      state.Mood = setting.mood;
+      state.FormOfAddress = std::string_view(setting.form_of_address);
       RunDiagnosis();
     });
   }
 
-  static screen_run::Point AreaButtonCentre(int entry) {
-    return ButtonCentre(Diagnosis.Shortlist[entry].Name, 95, 157 + 40 * (entry - 1));
+  // Where a person clicks the entry's button on the setting's screen.
+  static screen_run::Point AreaButtonCentre(const Setting& setting, int entry) {
+    RunState scratch;
+    const RunStateScope scope(scratch);
+    ScoreAreas();
+    return ButtonCentre(scratch.AreaTable[setting.areas[entry - 1]].Name, 95,
+                        157 + 40 * (entry - 1));
   }
 
   // Nothing but the panel face on a row of the right column.
@@ -85,7 +89,6 @@ TEST_F(DiagnosisTest, ShowsTheChosenSummaryInTheRightColumn) {
     SCOPED_TRACE(testing::Message()
                  << "Mood " << int{c.setting.mood} << ", SeriousCount " << c.setting.serious_count
                  << ", " << c.setting.form_of_address);
-    screen_run::ResetProgramState();
     ScreenRun run;
     EXPECT_EQ(RunDiagnosisScreen(run, c.setting), std::nullopt);
     ASSERT_EQ(ChooseSummary(c.setting.mood, c.setting.serious_count), c.summary);
@@ -115,9 +118,9 @@ TEST_F(DiagnosisTest, SixAreaButtonsStandFortyPixelsApartWithThePointerBelowThem
   const Setting setting{.areas = {9, 25, 1, 17, 5, 14}};
   EXPECT_EQ(RunDiagnosisScreen(run, setting), std::nullopt);
   for (int i = 1; i <= kShortlistLength; ++i) {
-    SCOPED_TRACE(Diagnosis.Shortlist[i].Name.str());
-    EXPECT_EQ(Diagnosis.Shortlist[i].Name, Diagnosis.AreaTable[setting.areas[i - 1]].Name);
-    const int n = static_cast<int>(Diagnosis.Shortlist[i].Name.size());
+    SCOPED_TRACE(run.state().Shortlist[i].Name.str());
+    EXPECT_EQ(run.state().Shortlist[i].Name, run.state().AreaTable[setting.areas[i - 1]].Name);
+    const int n = static_cast<int>(run.state().Shortlist[i].Name.size());
     const int left = 88 - 14, top = 157 + 40 * (i - 1) - 12;
     const int right = 88 + 8 * n + 13, bottom = top + 30;
     EXPECT_EQ(run.frame().Pixel(left + 1, top), 15) << "raised top bevel";
@@ -140,7 +143,7 @@ TEST_F(DiagnosisTest, AnAreaButtonOpensItsAdviceAndTheScreenComesBackTheSame) {
   RunDiagnosisScreen(untouched, setting);
 
   ScreenRun opened;
-  const screen_run::Point second = AreaButtonCentre(2);
+  const screen_run::Point second = AreaButtonCentre(setting, 2);
   opened.hand().Click(second.x, second.y);
   EXPECT_EQ(RunDiagnosisScreen(opened, setting), std::nullopt);
   EXPECT_TRUE(RowShows(opened.frame(), kLeftColumnX, AdviceRowTop(AdviceRowNumber(page, 0)),
@@ -149,7 +152,6 @@ TEST_F(DiagnosisTest, AnAreaButtonOpensItsAdviceAndTheScreenComesBackTheSame) {
 
   for (const int visits : {1, 2}) {
     SCOPED_TRACE(visits);
-    screen_run::ResetProgramState();
     ScreenRun back;
     for (int i = 0; i < visits; ++i) {
       back.hand().Click(second.x, second.y);
@@ -175,7 +177,6 @@ TEST_F(DiagnosisTest, EveryShortlistedAreaOpensItsOwnPage) {
   // name has five letters.
   constexpr int kInsideButtonX = 100;
   for (const auto& areas : kShortlists) {
-    screen_run::ResetProgramState();
     ScreenRun run;
     // Each page as it stood when its bar began to wait.
     std::vector<pc::Frame> pages;
@@ -208,7 +209,6 @@ TEST_F(DiagnosisTest, AMissBuzzesAndChangesNothing) {
   ScreenRun untouched;
   RunDiagnosisScreen(untouched, {});
   for (const screen_run::Point miss : {screen_run::Point{120, 180}, screen_run::Point{400, 200}}) {
-    screen_run::ResetProgramState();
     ScreenRun run;
     run.hand().Click(miss.x, miss.y);
     EXPECT_EQ(RunDiagnosisScreen(run, {}), std::nullopt);
@@ -230,7 +230,7 @@ TEST_F(DiagnosisTest, BothButtonsEndTheRunAtOnceLeavingTheScreen) {
 
 TEST_F(DiagnosisTest, AJobRefusedWhenFinishedShowsAsAFailedLastLineDoes) {
   const Setting setting{.areas = {3, 1, 2, 4, 5, 6}};  // "Leadership control" second
-  const screen_run::Point second = AreaButtonCentre(2);
+  const screen_run::Point second = AreaButtonCentre(setting, 2);
   auto print_second = [&](ScreenRun& run) {
     run.hand().Click(second.x, second.y);
     run.ClickButton("Print", 244, 397);
@@ -239,13 +239,11 @@ TEST_F(DiagnosisTest, AJobRefusedWhenFinishedShowsAsAFailedLastLineDoes) {
   for (const pc::PrinterStatus refusal :
        {pc::PrinterStatus::kGeneralFailure, pc::PrinterStatus::kNotReady}) {
     SCOPED_TRACE(static_cast<int>(refusal));
-    screen_run::ResetProgramState();
     ScreenRun last_line_failed;
     last_line_failed.config().printer_failure = script::PrinterFailure{19, refusal, false};
     print_second(last_line_failed);
     ASSERT_EQ(RunDiagnosisScreen(last_line_failed, setting), std::nullopt);
 
-    screen_run::ResetProgramState();
     ScreenRun refused;
     refused.config().printer_refuses_jobs = refusal;
     print_second(refused);

@@ -12,11 +12,11 @@
 #include "hw/mouse_services.h"
 #include "interview/run_program.h"
 #include "pc/machine.h"
+#include "run_state/run_state.h"
 #include "ui/push_button.h"
 
 namespace {
 
-using pastorion::ProbedTextScreen;
 using pc::Adapter;
 
 struct ProbeCase {
@@ -49,11 +49,12 @@ TEST_P(TextScreenProbeTest, FindsTheAdapterAndTheRows) {
   script::ScriptHost host(config);
   pc::Machine machine(host);
   pc::MachineScope scope(machine);
-  ProbedTextScreen = {};
+  pastorion::RunState state;
+  const pastorion::RunStateScope state_scope(state);
   EXPECT_EQ(pastorion::DetectAdapter(), c.adapter_code);
   pastorion::ProbeTextScreen();
-  EXPECT_EQ(ProbedTextScreen.TextColumns, 80);
-  EXPECT_EQ(ProbedTextScreen.TextRows, c.rows);
+  EXPECT_EQ(state.TextColumns, 80);
+  EXPECT_EQ(state.TextRows, c.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,28 +79,28 @@ TEST(EnvironmentProbeTest, NoMultitaskerAnswers) {
   script::ScriptHost host;
   pc::Machine machine(host);
   pc::MachineScope scope(machine);
-  pastorion::Multitasker.DesqviewPresent = true;
+  pastorion::RunState state;
+  const pastorion::RunStateScope state_scope(state);
+  state.DesqviewPresent = true;
   pastorion::ProbeEnvironment();
-  EXPECT_FALSE(pastorion::Multitasker.DesqviewPresent);
+  EXPECT_FALSE(state.DesqviewPresent);
 }
 
 class MouseServicesTest : public testing::Test {
  protected:
-  void SetUp() override {
-    pastorion::ResetMouseServices();
-    ProbedTextScreen = {};
-  }
   // Reading the position polls the host: the hand keeps still meanwhile.
   void KeepHandStill() { host.hand().Wait(60'000); }
   script::ScriptHost host;
   pc::Machine machine{host};
   pc::MachineScope scope{machine};
+  pastorion::RunState state;
+  pastorion::RunStateScope state_scope{state};
 };
 
 TEST_F(MouseServicesTest, InitOnAn80By25ScreenConfinesToItsCellsAndCentres) {
   KeepHandStill();
   pastorion::MouseInit();
-  EXPECT_TRUE(pastorion::Mouse.MousePresent);
+  EXPECT_TRUE(state.MousePresent);
   EXPECT_EQ(machine.mouse().min_x(), 0);
   EXPECT_EQ(machine.mouse().max_x(), 639);
   EXPECT_EQ(machine.mouse().min_y(), 0);
@@ -110,7 +111,7 @@ TEST_F(MouseServicesTest, InitOnAn80By25ScreenConfinesToItsCellsAndCentres) {
 }
 
 TEST_F(MouseServicesTest, AnEgaWithA16LineFontReachesRow2039) {
-  ProbedTextScreen.TextRows = 255;
+  state.TextRows = 255;
   pastorion::MouseInit();
   EXPECT_EQ(machine.mouse().max_y(), 2039);
 }

@@ -8,10 +8,8 @@
 #include "host/script/script_host.h"
 #include "interview/run_program.h"
 #include "pc/machine.h"
-#include "questionnaire/answer_capture.h"
-#include "questionnaire/area_table.h"
 #include "questionnaire/statement_bank.h"
-#include "run_state/interview_values.h"
+#include "run_state/run_state.h"
 #include "screen_run.h"
 
 namespace pastorion {
@@ -31,10 +29,14 @@ int BarScoring(char polarity, bool problem) {
 }
 
 TEST(InterviewScenarioTest, GreetingToDiagnosisToTwoAdvicePagesOnePrintAndQuit) {
-  // The polarities are data: fill the bank once to read them.
-  FillStatementBank();
+  // The polarities are data: fill a bank once to read them.
   std::vector<char> polarity(kStatementCount + 1);
-  for (int n = 1; n <= kStatementCount; ++n) polarity[n] = StatementBank[n].Polarity;
+  {
+    RunState scratch;
+    const RunStateScope scope(scratch);
+    FillStatementBank();
+    for (int n = 1; n <= kStatementCount; ++n) polarity[n] = scratch.StatementBank[n].Polarity;
+  }
 
   script::ScriptHost host;
   script::ScriptedHand& hand = host.hand();
@@ -64,17 +66,18 @@ TEST(InterviewScenarioTest, GreetingToDiagnosisToTwoAdvicePagesOnePrintAndQuit) 
   Click(hand, kQuitButton.caption, kQuitButton.x, kQuitButton.y);
 
   pc::Machine machine(host);
-  EXPECT_EQ(RunProgram(machine), 0);
+  RunState state;
+  EXPECT_EQ(RunProgram(machine, state), 0);
 
-  EXPECT_EQ(Interview.Mood, 2);
-  EXPECT_EQ(Interview.FormOfAddress.str(), "Brother");
-  EXPECT_EQ(CurrentStatement, 101);
-  EXPECT_EQ(Diagnosis.SeriousCount, '2');
+  EXPECT_EQ(state.Mood, 2);
+  EXPECT_EQ(state.FormOfAddress.str(), "Brother");
+  EXPECT_EQ(state.CurrentStatement, 101);
+  EXPECT_EQ(state.SeriousCount, '2');
   const std::vector<std::string> shortlist = {"Church attendance",  "Church finances",
                                               "Leadership control", "Home life",
                                               "Burn-out",           "Recruitment"};
   for (int i = 1; i <= kShortlistLength; ++i) {
-    EXPECT_EQ(Diagnosis.Shortlist[i].Name.str(), shortlist[i - 1]);
+    EXPECT_EQ(state.Shortlist[i].Name.str(), shortlist[i - 1]);
   }
 
   const AdvicePage& printed = AdviceCatalogue()[2];

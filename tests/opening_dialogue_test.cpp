@@ -11,14 +11,11 @@
 #include "host/script/png_image.h"
 #include "program_fixture.h"
 #include "questionnaire/statement_bank.h"
-#include "run_state/interview_values.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
 
 namespace {
 
-using pastorion::Interview;
-using pastorion::StatementBank;
 using pastorion_test::ProgramWorld;
 using pastorion_test::ReadRow;
 using Hand = script::ScriptedHand;
@@ -94,7 +91,7 @@ TEST(OpeningDialogueTest, GreetsByTheHour) {
     config.clock.hour = c.hour;
     DialogueRun run([](Hand&) {}, config);
     ASSERT_EQ(run.Go(), std::nullopt) << "the greeting waits for a choice";
-    EXPECT_EQ(Interview.GreetingWord, c.word);
+    EXPECT_EQ(run.state.GreetingWord, c.word);
     EXPECT_EQ(run.Row(5), std::string("Good ") + c.word + "!");
     EXPECT_EQ(run.Row(7), std::string("How's the ministry treating you this ") + c.word + "?");
     EXPECT_EQ(run.Row(9), "Please use your left mouse button to click on the appropriate");
@@ -117,14 +114,15 @@ TEST(OpeningDialogueTest, RepliesByMoodAndAsksTheFormOfAddress) {
     SCOPED_TRACE(c.reply);
     DialogueRun run(c.choice);
     ASSERT_EQ(run.Go(), std::nullopt);
-    EXPECT_EQ(Interview.Mood, c.mood);
+    EXPECT_EQ(run.state.Mood, c.mood);
     EXPECT_EQ(run.Row(12), c.reply);
     EXPECT_EQ(run.Row(14), "Tell me - since I can't see you from where I  am - are you  a");
     EXPECT_EQ(run.Row(15), "Brother or a Sister?");
     // Below row 12 and above row 14, where only the mood buttons stood.
     EXPECT_TRUE(run.Cleared(100, 245, 540, 262)) << "the mood buttons are cleared away";
     EXPECT_EQ(run.Pixel(240, 313), 15) << "\"Brother\" is drawn raised";
-    EXPECT_TRUE(StatementBank[1].FirstRow.empty()) << "the bank waits for the form of address";
+    EXPECT_TRUE(run.state.StatementBank[1].FirstRow.empty())
+        << "the bank waits for the form of address";
   }
 }
 
@@ -140,12 +138,12 @@ TEST(OpeningDialogueTest, FormOfAddressSetsTheSpouseWordAndTheStatements) {
     {
       DialogueRun run(Then({click::Fine, c.choice}));
       ASSERT_EQ(run.Go(), std::nullopt);
-      EXPECT_EQ(Interview.FormOfAddress, c.form);
-      EXPECT_EQ(Interview.SpouseWord, c.spouse);
+      EXPECT_EQ(run.state.FormOfAddress, c.form);
+      EXPECT_EQ(run.state.SpouseWord, c.spouse);
       EXPECT_EQ(run.Row(17), std::string("Ah - thank you, ") + c.form + "!");
       EXPECT_EQ(run.Row(19), "Call me Jorim!");
       EXPECT_TRUE(run.Cleared(346, 311, 421, 341)) << "the form buttons are cleared away";
-      EXPECT_EQ(std::string(StatementBank[27].FirstRow),
+      EXPECT_EQ(std::string(run.state.StatementBank[27].FirstRow),
                 std::string("27. My relationship to my ") + c.spouse + " is free from tension.");
     }
     DialogueRun run(Then({click::Fine, c.choice, click::IntroductionContinue}));
@@ -259,7 +257,7 @@ TEST(OpeningDialogueTest, BothButtonsSkipEachChoice) {
   const Case cases[] = {
       {"greeting", SkipWithBothButtons,
        [](const DialogueRun& run) {
-         EXPECT_EQ(Interview.Mood, 1) << "the starting mood stays";
+         EXPECT_EQ(run.state.Mood, 1) << "the starting mood stays";
          // The reply is written over the mood buttons, which stay.
          EXPECT_EQ(ReadRow(run.page(), 12, pastorion::kLeftColumnX, 9), "Hmm... it");
          EXPECT_EQ(run.Pixel(158, 250), 12) << "the mood buttons are not cleared";
@@ -267,9 +265,9 @@ TEST(OpeningDialogueTest, BothButtonsSkipEachChoice) {
        }},
       {"form of address", Then({click::Fine, SkipWithBothButtons}),
        [](const DialogueRun& run) {
-         EXPECT_EQ(Interview.FormOfAddress, "Brother");
-         EXPECT_EQ(Interview.SpouseWord, "wife");
-         EXPECT_EQ(std::string(StatementBank[27].FirstRow),
+         EXPECT_EQ(run.state.FormOfAddress, "Brother");
+         EXPECT_EQ(run.state.SpouseWord, "wife");
+         EXPECT_EQ(std::string(run.state.StatementBank[27].FirstRow),
                    "27. My relationship to my wife is free from tension.");
          EXPECT_EQ(run.Pixel(350, 315), 12) << "the form buttons are not cleared";
        }},
@@ -298,13 +296,13 @@ TEST(OpeningDialogueTest, BothButtonsSkipEachChoice) {
 
 TEST(OpeningDialogueTest, SkippedFormOfAddressKeepsWhatItHeld) {
   DialogueRun run(Then({click::Fine, SkipWithBothButtons, click::IntroductionContinue}));
-  ASSERT_EQ(run.Go([] {
-    Interview.FormOfAddress = std::string_view("Sister");
-    Interview.SpouseWord = std::string_view("husband");
+  ASSERT_EQ(run.Go([&run] {
+    run.state.FormOfAddress = std::string_view("Sister");
+    run.state.SpouseWord = std::string_view("husband");
   }),
             std::nullopt);
   EXPECT_EQ(run.Row(5), "Well, Sister, I'm here to talk about your ministry.");
-  EXPECT_EQ(std::string(StatementBank[27].FirstRow),
+  EXPECT_EQ(std::string(run.state.StatementBank[27].FirstRow),
             "27. My relationship to my husband is free from tension.");
 }
 

@@ -105,7 +105,7 @@ TEST_F(PanelTest, TitleCarriesATwoPixelShadow) {
   });
   pastorion::DrawPanel();
   set_title_text();
-  pastorion::Panel.TitleText = std::string_view("Pastorion");
+  state.TitleText = std::string_view("Pastorion");
   pastorion::DrawTitle(323, 66);
   EXPECT_TRUE(ShowsShadowedText(page(), reference, 15, {{1, 1}, {2, 2}}, 1, {180, 70, 460, 106}));
 }
@@ -154,7 +154,7 @@ TEST_F(PanelTest, ClearPanelKeepsTheBannerAndQuitAndRemovesTheRest) {
   pastorion::DrawPanel();
   pc::SetTextJustify(pc::kCenterText, pc::kTopText);
   pc::SetTextStyle(pc::kSansSerifFont, pc::kHorizDir, 4);
-  pastorion::Panel.TitleText = std::string_view("Pastorion");
+  state.TitleText = std::string_view("Pastorion");
   pastorion::DrawTitle(323, 66);
   pc::SetTextJustify(pc::kLeftText, pc::kTopText);
   pc::SetTextStyle(pc::kDefaultFont, pc::kHorizDir, 1);

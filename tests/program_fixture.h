@@ -20,29 +20,26 @@
 
 #include "host/script/script_host.h"
 #include "hw/mouse_services.h"
-#include "interview/run_program.h"
 #include "interview/start_up.h"
 #include "pc/frame.h"
 #include "pc/graphics.h"
 #include "pc/machine.h"
+#include "run_state/run_state.h"
 #include "ui/panel.h"
 
 namespace pastorion_test {
 
-using pastorion::ResetProgramState;
 using pastorion::StartUpToGraphics;
 
 inline constexpr pc::ProgramTime kMs = 1000;
 
-// A machine on a script host, current while the world lives, with the
-// program's state fresh. Tests that need one machine per case of a table make
-// a world for each case.
+// A machine on a script host and a fresh run state, both current while the
+// world lives. Tests that need one machine per case of a table make a world
+// for each case.
 class ProgramWorld {
  public:
   explicit ProgramWorld(script::ScriptConfig config = {})
-      : host(std::move(config)), machine(host), scope(machine) {
-    ResetProgramState();
-  }
+      : host(std::move(config)), machine(host), scope(machine), state_scope(state) {}
 
   // Starts graphics and confines the pointer as the mouse check leaves it,
   // for tests that call the toolkit directly.
@@ -71,6 +68,8 @@ class ProgramWorld {
   script::ScriptHost host;
   pc::Machine machine;
   pc::MachineScope scope;
+  pastorion::RunState state;
+  pastorion::RunStateScope state_scope;
 };
 
 class ProgramFixture : public ::testing::Test, public ProgramWorld {};

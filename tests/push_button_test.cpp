@@ -88,7 +88,7 @@ TEST_F(PushButtonTest, PressedLookSwapsTheBevelsAndDimsTheCaption) {
   };
   for (const Look look : {Look{false, 15, 1, 8, 9, 14}, Look{true, 8, 9, 15, 1, 13}}) {
     SCOPED_TRACE(look.pressed ? "pressed" : "raised");
-    MainButtons.PressedLook = look.pressed;
+    state.MainButtons.PressedLook = look.pressed;
     MainButtons.DrawButton("Fine!", 170, 245);
     EXPECT_EQ(Pixel(190, 233), look.top);
     EXPECT_EQ(Pixel(190, 236), look.top);
@@ -167,7 +167,7 @@ TEST_F(PushButtonTest, HitIncludesTheEdgesAndNothingBeyond) {
 
 TEST_F(PushButtonTest, ChirpIsAHundredCyclesAndOnlyTheMainCopyPausesAfter) {
   struct Case {
-    pastorion::ButtonToolkit* toolkit;
+    const pastorion::ButtonToolkit* toolkit;
     pc::ProgramTime length_us;
   };
   for (const Case c :
@@ -189,7 +189,8 @@ TEST_F(PushButtonTest, ChirpIsAHundredCyclesAndOnlyTheMainCopyPausesAfter) {
 }
 
 TEST_F(PushButtonTest, BuzzFallsFrom600To220HzInTwentyStepsOf4Ms) {
-  for (pastorion::ButtonToolkit* toolkit : {&pastorion::MainButtons, &pastorion::AdviceButtons}) {
+  for (const pastorion::ButtonToolkit* toolkit :
+       {&pastorion::MainButtons, &pastorion::AdviceButtons}) {
     const std::size_t from = host.speaker_timeline().size();
     toolkit->MissBuzz();
     std::vector<pc::SpeakerChange> expected;
@@ -236,7 +237,7 @@ TEST_F(WaitForChoiceTest, HitDrawsTheButtonPressedChirpsAndLeavesThePointerHidde
   EXPECT_EQ(Chirps(), 1);
   EXPECT_TRUE(BuzzStarts().empty());
   EXPECT_EQ(Pixel(190, 233), 8) << "drawn in the pressed look";
-  EXPECT_FALSE(MainButtons.PressedLook);
+  EXPECT_FALSE(state.MainButtons.PressedLook);
   EXPECT_FALSE(machine.mouse().pointer_visible());
 }
 
@@ -275,7 +276,7 @@ TEST_F(WaitForChoiceTest, RightButtonWhileTheLeftIsHeldAfterAMissEndsTheWaitWith
   EXPECT_EQ(Wait(), std::nullopt);
   EXPECT_EQ(BuzzStarts().size(), 1u);
   EXPECT_EQ(Chirps(), 0);
-  EXPECT_TRUE(MainButtons.PressedLook) << "the miss left it set";
+  EXPECT_TRUE(state.MainButtons.PressedLook) << "the miss left it set";
   EXPECT_TRUE(machine.mouse().pointer_visible());
 }
 
@@ -290,12 +291,12 @@ TEST_F(WaitForChoiceTest, PressedLookStaysAfterAMissUntilAHit) {
       .Wait(10)
       .Click(180, 250);
   ASSERT_EQ(Wait(), std::nullopt);
-  ASSERT_TRUE(MainButtons.PressedLook);
+  ASSERT_TRUE(state.MainButtons.PressedLook);
   MainButtons.DrawButton("Fine!", 170, 245);
   EXPECT_EQ(Pixel(190, 233), 8) << "the next buttons come out pressed";
   pastorion::MouseShow();
   EXPECT_EQ(Wait(), 0u);
-  EXPECT_FALSE(MainButtons.PressedLook);
+  EXPECT_FALSE(state.MainButtons.PressedLook);
 }
 
 TEST_F(WaitForChoiceTest, QuitIsTestedLikeAnyOtherButton) {

@@ -14,10 +14,9 @@ Point ButtonCentre(std::string_view caption, int x, int y) {
   return {x8 + 4 * static_cast<int>(caption.size()), y + 3};
 }
 
-void ResetProgramState() { diagnosis_screens::ResetProgramState(); }
-
 std::optional<int> ScreenRun::Run(const std::function<void()>& screen) {
   machine_.emplace(host_);
+  const RunStateScope scope(state_);
   try {
     return machine_->Run([&] {
       diagnosis_screens::SetUpPanelScreen();
@@ -41,6 +40,8 @@ bool RowShows(const pc::Frame& frame, int column_x, int row_top, std::string_vie
   // A bare page with graphics started is enough: colour numbers are compared.
   script::ScriptHost host;
   pc::Machine reference(host);
+  RunState scratch;
+  const RunStateScope scope(scratch);
   reference.Run([&] {
     RegisterLinkedDrivers();
     std::int16_t driver = pc::kVgaDriver, mode = 2;

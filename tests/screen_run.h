@@ -9,6 +9,7 @@
 
 #include "host/script/script_host.h"
 #include "pc/machine.h"
+#include "run_state/run_state.h"
 #include "ui/push_button.h"
 
 namespace screen_run {
@@ -32,9 +33,8 @@ struct Point {
 };
 Point ButtonCentre(std::string_view caption, int x, int y);
 
-// Every program-wide variable back to its starting value.
-void ResetProgramState();
-
+// One run of a screen, with a run state of its own: fresh, current while the
+// screen runs, and there to read afterwards.
 class ScreenRun {
  public:
   WatchingHost& host() { return host_; }
@@ -42,6 +42,7 @@ class ScreenRun {
   script::ScriptConfig& config() { return host_.config(); }
   pc::Machine& machine() { return *machine_; }
   const pc::Frame& frame() const { return machine_->frame(); }
+  pastorion::RunState& state() { return state_; }
 
   // Starts the modules and graphics, draws the panel, its title and "Quit",
   // then runs `screen`. Gives the exit code, or nothing when the program was
@@ -57,6 +58,7 @@ class ScreenRun {
  private:
   WatchingHost host_;
   std::optional<pc::Machine> machine_;
+  pastorion::RunState state_;
 };
 
 // True when panel row `row` of the given column (x = 77 or 269) shows

@@ -7,22 +7,20 @@
 #include <string_view>
 
 #include "questionnaire/answer_score.h"
-#include "run_state/interview_values.h"
+#include "run_state/run_state.h"
 
 namespace pastorion {
 namespace {
 
 class StatementBankTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    ResetStatementBank();
-    Interview = InterviewValues{};
-  }
-
-  static void FillFor(std::string_view spouse_word) {
-    Interview.SpouseWord = spouse_word;
+  void FillFor(std::string_view spouse_word) {
+    state.SpouseWord = spouse_word;
     FillStatementBank();
   }
+
+  RunState state;
+  const RunStateScope scope{state};
 };
 
 std::string_view Visible(std::string_view row) {
@@ -68,7 +66,7 @@ TEST_F(StatementBankTest, OnlyTheExactWordHusbandGivesTheHusbandRows) {
   for (const Case& c : kCases) {
     FillFor(c.spouse_word);
     for (const ExpectedRows& expected : c.husband ? kHusbandRows : kWifeRows) {
-      const Statement& statement = StatementBank[expected.statement];
+      const Statement& statement = state.StatementBank[expected.statement];
       EXPECT_EQ(statement.FirstRow.str(), expected.first_row)
           << "spouse word \"" << c.spouse_word << "\", statement " << expected.statement;
       EXPECT_EQ(statement.SecondRow.str(), expected.second_row)
@@ -79,21 +77,18 @@ TEST_F(StatementBankTest, OnlyTheExactWordHusbandGivesTheHusbandRows) {
 
 TEST_F(StatementBankTest, FillingClearsEveryScore) {
   FillFor("wife");
-  for (int n = 1; n <= kStatementCount; n += 7) StatementBank[n].Score = 3;
-  StatementBank[kStatementCount].Score = 2;
+  for (int n = 1; n <= kStatementCount; n += 7) state.StatementBank[n].Score = 3;
+  state.StatementBank[kStatementCount].Score = 2;
   FillFor("husband");
-  for (int n = 1; n <= kStatementCount; ++n) EXPECT_EQ(StatementBank[n].Score, 0) << n;
+  for (int n = 1; n <= kStatementCount; ++n) EXPECT_EQ(state.StatementBank[n].Score, 0) << n;
 }
 
-TEST_F(StatementBankTest, ResetEmptiesEveryRecord) {
-  FillFor("husband");
-  StatementBank[40].Score = 3;
-  ResetStatementBank();
+TEST_F(StatementBankTest, ARunStartsWithEveryRecordEmpty) {
   for (int n = 0; n <= kStatementCount; ++n) {
-    EXPECT_TRUE(StatementBank[n].FirstRow.empty()) << n;
-    EXPECT_TRUE(StatementBank[n].SecondRow.empty()) << n;
-    EXPECT_EQ(StatementBank[n].Score, 0) << n;
-    EXPECT_EQ(StatementBank[n].Polarity, '-') << n;
+    EXPECT_TRUE(state.StatementBank[n].FirstRow.empty()) << n;
+    EXPECT_TRUE(state.StatementBank[n].SecondRow.empty()) << n;
+    EXPECT_EQ(state.StatementBank[n].Score, 0) << n;
+    EXPECT_EQ(state.StatementBank[n].Polarity, '-') << n;
   }
 }
 
@@ -108,8 +103,8 @@ TEST_F(StatementBankTest, EveryRowFitsTheTextColumn) {
     for (int n = 1; n <= kStatementCount; ++n) {
       SCOPED_TRACE("spouse word " + std::string(spouse_word) + ", statement " + std::to_string(n));
       const std::string prefix = std::to_string(n) + ". ";
-      const std::string_view first = StatementBank[n].FirstRow;
-      const std::string_view second = StatementBank[n].SecondRow;
+      const std::string_view first = state.StatementBank[n].FirstRow;
+      const std::string_view second = state.StatementBank[n].SecondRow;
 
       ASSERT_GT(first.size(), prefix.size());
       EXPECT_EQ(first.substr(0, prefix.size()), prefix);
@@ -130,9 +125,9 @@ TEST_F(StatementBankTest, EveryRowFitsTheTextColumn) {
 
 TEST_F(StatementBankTest, OneRowStatements) {
   FillFor("wife");
-  EXPECT_EQ(StatementBank[100].FirstRow.str().substr(0, 5), "100. ");
-  EXPECT_TRUE(StatementBank[100].SecondRow.empty());
-  EXPECT_TRUE(StatementBank[27].SecondRow.empty());
+  EXPECT_EQ(state.StatementBank[100].FirstRow.str().substr(0, 5), "100. ");
+  EXPECT_TRUE(state.StatementBank[100].SecondRow.empty());
+  EXPECT_TRUE(state.StatementBank[27].SecondRow.empty());
 
   // These keep a second row of blanks, which draws nothing.
   struct BlankRow {
@@ -141,12 +136,13 @@ TEST_F(StatementBankTest, OneRowStatements) {
   };
   constexpr BlankRow kBlankRows[] = {{8, "   "}, {9, "   "}, {10, "    "}, {30, " "}, {65, " "}};
   for (const BlankRow& blank : kBlankRows) {
-    EXPECT_EQ(StatementBank[blank.statement].SecondRow.str(), blank.second_row) << blank.statement;
+    EXPECT_EQ(state.StatementBank[blank.statement].SecondRow.str(), blank.second_row)
+        << blank.statement;
   }
 
   int two_row_statements = 0;
   for (int n = 1; n <= kStatementCount; ++n) {
-    if (!Visible(StatementBank[n].SecondRow).empty()) ++two_row_statements;
+    if (!Visible(state.StatementBank[n].SecondRow).empty()) ++two_row_statements;
   }
   EXPECT_EQ(two_row_statements, 63);
 }
@@ -156,12 +152,12 @@ TEST_F(StatementBankTest, BrokenWordsEndTheFirstRowWithAHyphen) {
   for (std::string_view spouse_word : {"husband", "wife"}) {
     FillFor(spouse_word);
     for (int n = 1; n <= kStatementCount; ++n) {
-      const std::string_view first = Visible(StatementBank[n].FirstRow);
+      const std::string_view first = Visible(state.StatementBank[n].FirstRow);
       const bool ends_in_hyphen = first.back() == '-';
       EXPECT_EQ(ends_in_hyphen, broken.contains(n)) << spouse_word << ", statement " << n;
       if (ends_in_hyphen) {
         // The rest of the word begins the second row.
-        const std::string_view second = StatementBank[n].SecondRow;
+        const std::string_view second = state.StatementBank[n].SecondRow;
         const auto start = second.find_first_not_of(' ');
         ASSERT_NE(start, std::string_view::npos) << n;
         EXPECT_TRUE(second[start] >= 'a' && second[start] <= 'z') << n << ": " << second;
@@ -181,9 +177,9 @@ TEST_F(StatementBankTest, PolarityOfEveryStatement) {
   int problem_signs = 0;
   int health_signs = 0;
   for (int n = 1; n <= kStatementCount; ++n) {
-    EXPECT_EQ(StatementBank[n].Polarity, kPolarities[n - 1]) << n;
-    problem_signs += StatementBank[n].Polarity == '-';
-    health_signs += StatementBank[n].Polarity == '+';
+    EXPECT_EQ(state.StatementBank[n].Polarity, kPolarities[n - 1]) << n;
+    problem_signs += state.StatementBank[n].Polarity == '-';
+    health_signs += state.StatementBank[n].Polarity == '+';
   }
   EXPECT_EQ(problem_signs, 48);
   EXPECT_EQ(health_signs, 52);
@@ -201,7 +197,7 @@ TEST_F(StatementBankTest, VeryTrueScoresAsTheWordingMeans) {
   constexpr int kNotTrueAtAll = 3;
   FillFor("wife");
   for (const Case& c : kCases) {
-    const char polarity = StatementBank[c.statement].Polarity;
+    const char polarity = state.StatementBank[c.statement].Polarity;
     EXPECT_EQ(AnswerScore(polarity, kVeryTrue), c.very_true_score) << c.statement;
     EXPECT_EQ(AnswerScore(polarity, kNotTrueAtAll), 3 - c.very_true_score) << c.statement;
   }

@@ -94,14 +94,14 @@ TEST(TextLayoutTest, SummariesAreBuiltWithTheCountsTheyAreShownWith) {
 }
 
 TEST(TextLayoutTest, StatementsAreTakenFromTheBankLeavingItAsItWas) {
-  Interview.SpouseWord = std::string_view("husband");
+  RunState state;
+  const RunStateScope scope(state);
+  state.SpouseWord = std::string_view("husband");
   FillStatementBank();
   const std::vector<Paragraph> paragraphs = StatementParagraphs();
-  EXPECT_EQ(Interview.SpouseWord, "husband");
-  EXPECT_EQ(StatementBank[2].FirstRow,
+  EXPECT_EQ(state.SpouseWord, "husband");
+  EXPECT_EQ(state.StatementBank[2].FirstRow,
             "2. I regularly set aside time to spend with my husband and ");
-  ResetStatementBank();
-  Interview = {};
 
   std::map<std::string, std::vector<std::string>> rows;
   for (const Paragraph& paragraph : paragraphs) {

@@ -19,7 +19,6 @@
 #include "host/script/script_host.h"
 #include "hw/mouse_services.h"
 #include "interview/opening_dialogue.h"
-#include "interview/run_program.h"
 #include "interview/start_up.h"
 #include "pc/crt.h"
 #include "pc/frame.h"
@@ -29,14 +28,12 @@
 #include "questionnaire/answer_capture.h"
 #include "questionnaire/area_table.h"
 #include "questionnaire/statement_bank.h"
-#include "run_state/interview_values.h"
+#include "run_state/run_state.h"
 #include "screen_shot.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
 
 namespace diagnosis_screens {
-
-using pastorion::ResetProgramState;
 
 // Start-up and the screen set-up as a run does them, with "Quit" drawn as the
 // first dialogue screen draws it and the panel cleared as the briefing
@@ -65,13 +62,12 @@ inline std::function<void()> Diagnosed(std::uint8_t mood, char serious_count,
   return [=] {
     using namespace pastorion;
     ScoreAreas();
+    RunState& run = RunState::Current();
     constexpr std::array<int, kShortlistLength> kAreas = {3, 7, 20, 1, 25, 16};
-    for (int i = 1; i <= kShortlistLength; ++i) {
-      Diagnosis.Shortlist[i] = Diagnosis.AreaTable[kAreas[i - 1]];
-    }
-    Diagnosis.SeriousCount = serious_count;
-    Interview.Mood = mood;
-    Interview.FormOfAddress = form_of_address;
+    for (int i = 1; i <= kShortlistLength; ++i) run.Shortlist[i] = run.AreaTable[kAreas[i - 1]];
+    run.SeriousCount = serious_count;
+    run.Mood = mood;
+    run.FormOfAddress = form_of_address;
   };
 }
 
@@ -153,8 +149,9 @@ inline const std::vector<Screen>& AdviceScreens() {
         const std::string_view area_name = page.area_name;
         list.push_back({names.back(),
                         [reader] {
-                          Interview.FormOfAddress = reader.form_of_address;
-                          Interview.SpouseWord = reader.spouse_word;
+                          RunState& run = RunState::Current();
+                          run.FormOfAddress = reader.form_of_address;
+                          run.SpouseWord = reader.spouse_word;
                         },
                         [area_name] { ShowAdvice(area_name); }, [](script::ScriptedHand&) {}});
       }
@@ -170,7 +167,8 @@ inline screen_shot::Shot ShootPanelScreenThen(
     const Screen& screen, const std::function<void(script::ScriptedHand&)>& then) {
   script::ScriptHost host;
   pc::Machine machine(host);
-  ResetProgramState();
+  pastorion::RunState state;
+  const pastorion::RunStateScope scope(state);
   host.config().printer_failure = screen.printer_failure;
   screen.reach(host.hand());
   if (then) then(host.hand());

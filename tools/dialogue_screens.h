@@ -8,10 +8,10 @@
 
 #include "host/script/script_host.h"
 #include "interview/opening_dialogue.h"
-#include "interview/run_program.h"
 #include "interview/start_up.h"
 #include "pc/frame.h"
 #include "pc/machine.h"
+#include "run_state/run_state.h"
 #include "screen_shot.h"
 
 namespace dialogue_screens {
@@ -81,7 +81,8 @@ inline screen_shot::Shot ShootDialogueThen(const Screen& screen,
                                            const std::function<void(script::ScriptedHand&)>& then) {
   script::ScriptHost host;
   pc::Machine machine(host);
-  pastorion::ResetProgramState();
+  pastorion::RunState state;
+  const pastorion::RunStateScope scope(state);
   screen.reach(host.hand());
   if (then) then(host.hand());
   try {

@@ -43,6 +43,10 @@ inline const Plan& WholeInterview() {
   static const Plan plan = [] {
     using namespace pastorion;
     Plan p;
+    // The statements' polarities and the areas' names come from the program,
+    // filled into a run state of the plan's own.
+    RunState scratch;
+    const RunStateScope scope(scratch);
     p.clicks = {On("Fine!", 170, 245, "dialogue_1_greeting"), On("Brother", 224, 323),
                 On("Continue", 360, 382), On("Continue", 288, 345)};
     // The shortlist's areas in rank order and the points of their statements;
@@ -74,7 +78,7 @@ inline const Plan& WholeInterview() {
         if (planned.area == area) points = planned.points[static_cast<std::size_t>(quarter)];
       }
       int bar = 0;
-      while (AnswerScore(StatementBank[n].Polarity, bar) != points) ++bar;
+      while (AnswerScore(scratch.StatementBank[n].Polarity, bar) != points) ++bar;
       const Bar& b = kBars[static_cast<std::size_t>(bar)];
       const std::string_view screen = n == 1   ? "questionnaire_statement_1"
                                       : n == 2 ? "questionnaire_statement_2"
@@ -83,7 +87,7 @@ inline const Plan& WholeInterview() {
     }
     ScoreAreas();
     for (const Planned& planned : kPlanned) {
-      p.shortlist.emplace_back(Diagnosis.AreaTable[planned.area].Name.str());
+      p.shortlist.emplace_back(scratch.AreaTable[planned.area].Name.str());
     }
     p.printed_area = p.shortlist.front();
     p.clicks.push_back(On(p.printed_area, 95, 157, "diagnosis_s1"));

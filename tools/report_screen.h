@@ -26,9 +26,9 @@ struct Report {
 inline Report ShootReport() {
   script::ScriptHost host;
   pc::Machine machine(host);
-  diagnosis_screens::ResetProgramState();
-  Report report;
-  report.exit_code = machine.Run([] {
+  pastorion::RunState state;
+  const pastorion::RunStateScope scope(state);
+  const int exit_code = machine.Run([] {
     diagnosis_screens::SetUpPanelScreen();
     pc::RunError(152);
   });
@@ -37,8 +37,7 @@ inline Report ShootReport() {
   std::vector<std::uint32_t> argb(
       static_cast<std::size_t>(width * screen.rows() * pastorion::host::kTextCellHeight));
   pastorion::host::PaintTextScreen(screen, argb.data(), width);
-  report.picture = script::ArgbToRgb(argb, width);
-  return report;
+  return {exit_code, script::ArgbToRgb(argb, width)};
 }
 
 }  // namespace report_screen

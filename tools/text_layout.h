@@ -29,7 +29,7 @@
 #include "diagnosis/summaries.h"
 #include "interview/opening_dialogue.h"
 #include "questionnaire/statement_bank.h"
-#include "run_state/interview_values.h"
+#include "run_state/run_state.h"
 
 namespace pastorion::text_layout {
 
@@ -298,24 +298,22 @@ inline std::vector<Paragraph> SummaryParagraphs() {
 // The statement bank's 100 statements as they are filled for a "wife", and
 // the statements whose rows name the spouse also as they are filled for a
 // "husband". Each statement is one paragraph of its two rows, numbered 1 and
-// 2. The bank and SpouseWord are left as they were.
+// 2. The bank is filled in a run state of its own each time.
 inline std::vector<Paragraph> StatementParagraphs() {
-  const auto kept_bank = StatementBank;
-  const auto kept_spouse_word = Interview.SpouseWord;
   const auto rows_for = [](std::string_view spouse_word) {
-    Interview.SpouseWord = spouse_word;
+    RunState scratch;
+    const RunStateScope scope(scratch);
+    scratch.SpouseWord = spouse_word;
     FillStatementBank();
     std::vector<std::vector<std::string>> rows(kStatementCount + 1);
     for (int n = 1; n <= kStatementCount; ++n) {
-      const Statement& statement = StatementBank[static_cast<std::size_t>(n)];
+      const Statement& statement = scratch.StatementBank[static_cast<std::size_t>(n)];
       rows[static_cast<std::size_t>(n)] = {statement.FirstRow.str(), statement.SecondRow.str()};
     }
     return rows;
   };
   const auto for_wife = rows_for("wife");
   const auto for_husband = rows_for("husband");
-  StatementBank = kept_bank;
-  Interview.SpouseWord = kept_spouse_word;
 
   std::vector<Paragraph> paragraphs;
   for (std::size_t n = 1; n <= kStatementCount; ++n) {

@@ -9,17 +9,14 @@
 #include "pc/graphics.h"
 #include "pc/short_string.h"
 #include "pc/system.h"
-#include "run_state/interview_values.h"
-#include "run_state/quit_program.h"
+#include "run_state/run_state.h"
 #include "ui/colours.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
+#include "ui/quit_program.h"
 #include "ui/screen_text.h"
 
 namespace pastorion {
-
-AdviceState Advice;
-
 namespace {
 
 constexpr std::array<Button, 3> kBarButtons = {{
@@ -41,28 +38,31 @@ void Draw(const Button& button) { AdviceButtons.DrawButton(button.caption, butto
 // so that a printer that fails ends the pass and not the run: after a failure
 // nothing more of the pass is sent.
 void PrintLine(std::string_view text) {
-  if (Advice.PrintError != 0) return;
+  RunState& run = RunState::Current();
+  if (run.PrintError != 0) return;
   pc::SetIOChecking(false);
   pc::PrinterWriteLn(text);
   pc::SetIOChecking(true);
-  Advice.PrintError = pc::IOResult();
+  run.PrintError = pc::IOResult();
 }
 
 // The job of the pass goes to print; the print system may refuse it only now.
 void EndPrintJob() {
-  if (Advice.PrintError != 0) return;
+  RunState& run = RunState::Current();
+  if (run.PrintError != 0) return;
   pc::SetIOChecking(false);
   pc::FlushPrinter();
   pc::SetIOChecking(true);
-  Advice.PrintError = pc::IOResult();
+  run.PrintError = pc::IOResult();
 }
 
 // The confirmation screen with its message; the miss buzz after a failure.
 void ShowConfirmation(const PrintMessage& message, bool after_failure) {
+  RunState& run = RunState::Current();
   ClearPanel();
-  AdviceButtons.PressedLook = false;
+  run.AdviceButtons.PressedLook = false;
   // The message goes to the screen, not to the printer.
-  Advice.PrintMirror = 0;
+  run.PrintMirror = 0;
   WriteAdviceLine(5, message.first);
   WriteAdviceLine(6, message.second);
   Draw(kConfirmationButtons[kConfirmPrint]);
@@ -72,19 +72,17 @@ void ShowConfirmation(const PrintMessage& message, bool after_failure) {
   MouseShow();
   const auto choice = AdviceButtons.WaitForChoice(kConfirmationButtons);
   if (choice == kConfirmQuit) QuitProgram();
-  Advice.PrintMirror = choice == kConfirmPrint ? 1 : 0;
+  run.PrintMirror = choice == kConfirmPrint ? 1 : 0;
 }
 
 }  // namespace
-
-void ResetAdvice() { Advice = {}; }
 
 void ShowAdvice(std::string_view name) {
   const pc::ShortString<255> area_name(name);
   ClearPanel();
   for (const AdvicePage& page : AdviceCatalogue()) {
     if (page.area_name == std::string_view(area_name)) {
-      RunAdvicePage(page, Interview.SpouseWord);
+      RunAdvicePage(page, RunState::Current().SpouseWord);
       return;
     }
   }
@@ -92,11 +90,12 @@ void ShowAdvice(std::string_view name) {
 
 void WriteAdviceLine(std::int16_t row, std::string_view text) {
   const pc::ShortString<255> line(text);
-  if (Advice.PrintMirror != 0) {
+  RunState& run = RunState::Current();
+  if (run.PrintMirror != 0) {
     // A row number skipped by exactly one is the paragraph break.
-    if (row == Advice.LastPrintedRow + 2) PrintLine("");
+    if (row == run.LastPrintedRow + 2) PrintLine("");
     PrintLine(line);
-    Advice.LastPrintedRow = row;
+    run.LastPrintedRow = row;
     return;
   }
   const std::int16_t top = AdviceRowTop(row);
@@ -110,10 +109,11 @@ void WriteAdviceLine(std::int16_t row, std::string_view text) {
 
 void PrintConfirmation() { ShowConfirmation(PrintPrompt(), false); }
 
-void PrintFailed() { ShowConfirmation(PrintFailureMessage(Advice.PrintError), true); }
+void PrintFailed() { ShowConfirmation(PrintFailureMessage(RunState::Current().PrintError), true); }
 
 void AdviceButtonBar() {
-  AdviceButtons.PressedLook = false;
+  RunState& run = RunState::Current();
+  run.AdviceButtons.PressedLook = false;
   Draw(kBarButtons[kBarPrint]);
   Draw(kBarButtons[kBarContinue]);
   MouseMoveTo(303, 404);
@@ -121,33 +121,34 @@ void AdviceButtonBar() {
   const auto choice = AdviceButtons.WaitForChoice(kBarButtons);
   if (choice == kBarQuit) QuitProgram();
   if (choice == kBarPrint) {
-    Advice.PrintMirror = 1;
+    run.PrintMirror = 1;
     PrintConfirmation();
   }
 }
 
 void RunAdvicePage(const AdvicePage& page, std::string_view spouse_word) {
-  Advice.PrintMirror = 0;
+  RunState& run = RunState::Current();
+  run.PrintMirror = 0;
   for (;;) {
-    Advice.PrintError = 0;
+    run.PrintError = 0;
     for (int i = 0; i < kAdviceRowsPerPage; ++i) {
       WriteAdviceLine(static_cast<std::int16_t>(AdviceRowNumber(page, i)),
                       BuildAdviceRow(page.rows[i], spouse_word));
     }
-    if (Advice.PrintMirror == 1) {
+    if (run.PrintMirror == 1) {
       PrintLine("");
       PrintLine("");
       EndPrintJob();
-      Advice.PrintMirror = 0;
-      if (Advice.PrintError == 0) return;
+      run.PrintMirror = 0;
+      if (run.PrintError == 0) return;
       // The run goes on: "Print" on the confirmation runs the print pass again.
       PrintFailed();
-      if (Advice.PrintMirror != 1) return;
+      if (run.PrintMirror != 1) return;
       continue;
     }
-    Advice.PrintMirror = 0;
+    run.PrintMirror = 0;
     AdviceButtonBar();
-    if (Advice.PrintMirror != 1) return;
+    if (run.PrintMirror != 1) return;
   }
 }
 

@@ -10,18 +10,6 @@
 
 namespace pastorion {
 
-struct AdviceState {
-  std::uint8_t PrintMirror = 0;     // 1: rows go to the printer, not the screen
-  std::int16_t LastPrintedRow = 0;  // row of the last line sent to the printer
-  // The run-time error number with which the print pass failed; 0 while it
-  // has not. Once set, no further line of the pass is sent.
-  std::uint16_t PrintError = 0;
-};
-extern AdviceState Advice;
-
-// Back to the starting values, for a fresh run.
-void ResetAdvice();
-
 // The advice pages write their rows on the panel's grid, 3 pixels higher.
 constexpr std::int16_t AdviceRowTop(int row) {
   return static_cast<std::int16_t>(PanelRowTop(row) - 3);

@@ -7,10 +7,10 @@
 #include "hw/mouse_services.h"
 #include "pc/system.h"
 #include "questionnaire/area_table.h"
-#include "run_state/interview_values.h"
-#include "run_state/quit_program.h"
+#include "run_state/run_state.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
+#include "ui/quit_program.h"
 
 namespace pastorion {
 namespace {
@@ -21,18 +21,20 @@ constexpr std::int16_t kAreaButtonSpacing = 40;
 constexpr std::size_t kQuitChoice = kShortlistLength;
 
 void WriteSummary() {
-  const int summary = ChooseSummary(Interview.Mood, Diagnosis.SeriousCount);
+  const RunState& run = RunState::Current();
+  const int summary = ChooseSummary(run.Mood, run.SeriousCount);
   if (summary == 0) return;
   for (const SummaryRow& row : SummaryRows(summary)) {
-    WriteRightLine(row.row, BuildSummaryRow(row, Interview.FormOfAddress, Diagnosis.SeriousCount));
+    WriteRightLine(row.row, BuildSummaryRow(row, run.FormOfAddress, run.SeriousCount));
   }
 }
 
 // The six shortlisted areas, entry 1 at the top, then "Quit".
 std::array<Button, kShortlistLength + 1> ScreenButtons() {
+  const RunState& run = RunState::Current();
   std::array<Button, kShortlistLength + 1> buttons{};
   for (int i = 1; i <= kShortlistLength; ++i) {
-    buttons[i - 1] = {Diagnosis.Shortlist[i].Name, kAreaButtonX,
+    buttons[i - 1] = {run.Shortlist[i].Name, kAreaButtonX,
                       static_cast<std::int16_t>(kFirstAreaButtonY + kAreaButtonSpacing * (i - 1))};
   }
   buttons[kQuitChoice] = kQuitButton;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "pc/dos.h"
+#include "run_state/run_state.h"
 
 namespace pastorion {
 namespace {
@@ -50,8 +51,6 @@ std::uint8_t TranslateDisplayCode(std::uint8_t code) {
 }
 
 }  // namespace
-
-TextScreenSize ProbedTextScreen;
 
 std::uint8_t DetectAdapter() {
   pc::Registers r;
@@ -115,16 +114,16 @@ void ProbeTextScreen() {
   pc::Registers r;
   r.set_ah(0x0F);
   pc::Intr(0x10, r);
-  ProbedTextScreen.TextColumns = r.ah();
+  RunState& run = RunState::Current();
+  run.TextColumns = r.ah();
 
   const std::uint8_t adapter = DetectAdapter();
   // With no adapter found every class gives 25 rows, so none is looked up.
   const std::uint8_t font_class = adapter == 0 ? 0 : DetectFontClass(adapter);
-  ProbedTextScreen.TextRows = kRowsTable[adapter][font_class];
-  ProbedTextScreen.TextPageBytes =
-      static_cast<std::uint16_t>(ProbedTextScreen.TextColumns * 2 * ProbedTextScreen.TextRows);
+  run.TextRows = kRowsTable[adapter][font_class];
+  run.TextPageBytes = static_cast<std::uint16_t>(run.TextColumns * 2 * run.TextRows);
   constexpr std::array<std::uint8_t, 3> kHeights = {8, 14, 16};
-  ProbedTextScreen.CharacterHeight = kHeights[font_class];
+  run.CharacterHeight = kHeights[font_class];
 }
 
 }  // namespace pastorion

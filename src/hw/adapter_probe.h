@@ -6,21 +6,12 @@
 
 namespace pastorion {
 
-struct TextScreenSize {
-  std::uint8_t TextColumns = 80;
-  std::uint8_t TextRows = 25;
-  // Worked out at start-up and consulted by nothing.
-  std::uint16_t TextPageBytes = 4000;
-  std::uint8_t CharacterHeight = 16;
-};
-extern TextScreenSize ProbedTextScreen;
-
 // 0 none, 1 MDA, 2 CGA, 3 EGA mono, 4 EGA colour, 5 VGA mono, 6 VGA colour,
 // 7 MCGA mono, 8 MCGA colour.
 std::uint8_t DetectAdapter();
 // 0 for 8-line characters, 1 for 14-line, 2 for 16-line and any other.
 std::uint8_t DetectFontClass(std::uint8_t adapter_code);
-// The adapter probe's start-up work: sets TextColumns and TextRows.
+// The adapter probe's start-up work: sets the run's TextColumns and TextRows.
 void ProbeTextScreen();
 
 }  // namespace pastorion

@@ -1,10 +1,9 @@
 #include "hw/environment_probe.h"
 
 #include "pc/dos.h"
+#include "run_state/run_state.h"
 
 namespace pastorion {
-
-MultitaskerAnswer Multitasker;
 
 void ProbeEnvironment() {
   pc::Registers r;
@@ -12,9 +11,10 @@ void ProbeEnvironment() {
   r.cx = 0x4445;  // "DE"
   r.dx = 0x5351;  // "SQ"
   pc::MsDos(r);
-  Multitasker.DesqviewPresent = r.al() != 0xFF;
-  Multitasker.MajorVersion = Multitasker.DesqviewPresent ? r.bh() : 0;
-  Multitasker.MinorVersion = Multitasker.DesqviewPresent ? r.bl() : 0;
+  RunState& run = RunState::Current();
+  run.DesqviewPresent = r.al() != 0xFF;
+  run.DesqviewMajorVersion = run.DesqviewPresent ? r.bh() : 0;
+  run.DesqviewMinorVersion = run.DesqviewPresent ? r.bl() : 0;
 }
 
 }  // namespace pastorion

@@ -1,18 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 namespace pastorion {
 
-struct MultitaskerAnswer {
-  bool DesqviewPresent = false;
-  std::uint8_t MajorVersion = 0;
-  std::uint8_t MinorVersion = 0;
-};
-// Stored at start-up; nothing in the run consults it.
-extern MultitaskerAnswer Multitasker;
-
-// Asks whether the DESQview multitasker is running.
+// Asks whether the DESQview multitasker is running. The answer is stored and
+// nothing in the run consults it.
 void ProbeEnvironment();
 
 }  // namespace pastorion

@@ -3,24 +3,23 @@
 #include <memory>
 #include <utility>
 
-#include "hw/adapter_probe.h"
 #include "hw/cursor_shape.h"
 #include "pc/crt.h"
 #include "pc/dos.h"
 #include "pc/graphics.h"
 #include "pc/system.h"
+#include "run_state/run_state.h"
 
 namespace pastorion {
 namespace {
 
-// The driver calls share one register record.
-pc::Registers registers;
-// Reserved at start-up and released by the exit step; nothing reads it.
-std::unique_ptr<std::uint8_t[]> work_area;
 constexpr std::size_t kWorkAreaBytes = 257;
-pc::ExitStep previous_exit_step = nullptr;
+
+// The driver calls share the run's one register record.
+pc::Registers& DriverRegisters() { return RunState::Current().MouseRegisters; }
 
 void CallDriver(std::uint16_t function) {
+  pc::Registers& registers = DriverRegisters();
   registers.ax = function;
   pc::Intr(0x33, registers);
 }
@@ -28,42 +27,37 @@ void CallDriver(std::uint16_t function) {
 void ReadButtonsAndPosition() { CallDriver(3); }
 
 void MouseExitStep() {
-  pc::ExitProc() = previous_exit_step;
-  work_area.reset();
+  RunState& run = RunState::Current();
+  pc::ExitProc() = run.PreviousExitStep;
+  run.MouseWorkArea.reset();
   MouseInit();
 }
 
 }  // namespace
 
-MouseState Mouse;
-
-void ResetMouseServices() {
-  Mouse = {};
-  registers = {};
-  work_area.reset();
-  previous_exit_step = nullptr;
-}
-
 void StartMouseServices() {
-  work_area = std::make_unique<std::uint8_t[]>(kWorkAreaBytes);
+  RunState& run = RunState::Current();
+  run.MouseWorkArea = std::make_unique<std::uint8_t[]>(kWorkAreaBytes);
   MouseInit();
-  previous_exit_step = pc::ExitProc();
+  run.PreviousExitStep = pc::ExitProc();
   pc::ExitProc() = MouseExitStep;
 }
 
 void MouseInit() {
+  RunState& run = RunState::Current();
+  pc::Registers& registers = run.MouseRegisters;
   registers.bx = 0;
   CallDriver(0);
-  Mouse.MousePresent = registers.ax != 0;
+  run.MousePresent = registers.ax != 0;
   if (registers.bx & 2) {
-    Mouse.MouseMode = 0;
+    run.MouseMode = 0;
   } else if (registers.bx & 1) {
-    Mouse.MouseMode = 1;
+    run.MouseMode = 1;
   } else {
-    Mouse.MouseMode = 2;
+    run.MouseMode = 2;
   }
-  const int columns = ProbedTextScreen.TextColumns;
-  const int rows = ProbedTextScreen.TextRows;
+  const int columns = run.TextColumns;
+  const int rows = run.TextRows;
   MouseSetRange(0, 0, static_cast<std::uint16_t>(8 * columns - 1),
                 static_cast<std::uint16_t>(8 * rows - 1));
   MouseMoveTo(static_cast<std::int16_t>(4 * columns), static_cast<std::int16_t>(4 * rows));
@@ -75,20 +69,21 @@ void MouseHide() { CallDriver(2); }
 
 bool MouseReleased(std::uint8_t button_mask) {
   ReadButtonsAndPosition();
-  return (button_mask & registers.bx) == 0;
+  return (button_mask & DriverRegisters().bx) == 0;
 }
 
 std::int16_t MouseX() {
   ReadButtonsAndPosition();
-  return static_cast<std::int16_t>(registers.cx);
+  return static_cast<std::int16_t>(DriverRegisters().cx);
 }
 
 std::int16_t MouseY() {
   ReadButtonsAndPosition();
-  return static_cast<std::int16_t>(registers.dx);
+  return static_cast<std::int16_t>(DriverRegisters().dx);
 }
 
 void MouseMoveTo(std::int16_t x, std::int16_t y) {
+  pc::Registers& registers = DriverRegisters();
   registers.cx = static_cast<std::uint16_t>(x);
   registers.dx = static_cast<std::uint16_t>(y);
   CallDriver(4);
@@ -97,6 +92,7 @@ void MouseMoveTo(std::int16_t x, std::int16_t y) {
 void MouseSetRange(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
+  pc::Registers& registers = DriverRegisters();
   registers.cx = x1;
   registers.dx = x2;
   CallDriver(7);
@@ -108,13 +104,14 @@ void MouseSetRange(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::ui
 void CheckMouse() {
   MouseInit();
   pc::GotoXY(24, 1);
-  if (!Mouse.MousePresent) {
+  const RunState& run = RunState::Current();
+  if (!run.MousePresent) {
     pc::RestoreCrtMode();
     pc::Write("Mouse Error: Mouse not installed!");
     RestoreNormalCursor();
     pc::Halt(0);
   }
-  switch (Mouse.MouseMode) {
+  switch (run.MouseMode) {
     case 0:
       pc::WriteLn("Mouse Mode: Microsoft Mouse Mode");
       break;

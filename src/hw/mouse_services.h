@@ -5,14 +5,6 @@
 
 namespace pastorion {
 
-struct MouseState {
-  bool MousePresent = false;
-  std::uint8_t MouseMode = 2;  // 0 Microsoft, 1 PC, 2 unrecognised
-};
-extern MouseState Mouse;
-
-// Back to the state before start-up, for a fresh run.
-void ResetMouseServices();
 // Module start-up: the work area, MouseInit and the exit step.
 void StartMouseServices();
 

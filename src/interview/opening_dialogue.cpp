@@ -9,10 +9,10 @@
 #include "pc/dos.h"
 #include "pc/graphics.h"
 #include "questionnaire/statement_bank.h"
-#include "run_state/interview_values.h"
-#include "run_state/quit_program.h"
+#include "run_state/run_state.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
+#include "ui/quit_program.h"
 
 namespace pastorion {
 
@@ -88,11 +88,11 @@ std::optional<std::size_t> Ask(std::span<const Button> buttons, std::int16_t poi
 void SetUpScreen() {
   SetPanelPalette();
   CheckMouse();
-  MainButtons.PressedLook = false;
+  RunState::Current().MainButtons.PressedLook = false;
   DrawPanel();
   pc::SetTextJustify(pc::kCenterText, pc::kTopText);
   pc::SetTextStyle(pc::kSansSerifFont, pc::kHorizDir, 4);
-  Panel.TitleText = "Pastorion"sv;
+  RunState::Current().TitleText = "Pastorion"sv;
   DrawTitle(323, 66);
   UseRowTextSettings();
 }
@@ -100,16 +100,17 @@ void SetUpScreen() {
 namespace {
 
 void AskMood() {
+  RunState& run = RunState::Current();
   std::uint16_t hour = 0, minute = 0, second = 0, hundredths = 0;
   pc::GetTime(hour, minute, second, hundredths);
   if (hour <= 11) {
-    Interview.GreetingWord = "morning"sv;
+    run.GreetingWord = "morning"sv;
   } else if (hour <= 17) {
-    Interview.GreetingWord = "afternoon"sv;
+    run.GreetingWord = "afternoon"sv;
   } else {
-    Interview.GreetingWord = "evening"sv;
+    run.GreetingWord = "evening"sv;
   }
-  const std::string greeting = Interview.GreetingWord.str();
+  const std::string greeting = run.GreetingWord.str();
   WriteLeftLine(5, "Good " + greeting + "!");
   WriteLeftLine(7, "How's the ministry treating you this " + greeting + "?");
   WriteLeftLine(9, "Please use your left mouse button to click on the appropriate");
@@ -121,14 +122,15 @@ void AskMood() {
   static constexpr std::array<std::uint8_t, 3> kMoods{2, 1, 0};
   if (const auto choice = Ask(kButtons, 310, 275)) {
     StripClear(100, 225, 540, 275);
-    Interview.Mood = kMoods[*choice];
+    run.Mood = kMoods[*choice];
   }
 }
 
 void AskFormOfAddress() {
-  if (Interview.Mood == 2) WriteLeftLine(12, "Excellent!");
-  if (Interview.Mood == 1) WriteLeftLine(12, "Hmm... it has its ups and downs.");
-  if (Interview.Mood == 0) WriteLeftLine(12, "Oh dear. Nobody said the ministry is easy.");
+  RunState& run = RunState::Current();
+  if (run.Mood == 2) WriteLeftLine(12, "Excellent!");
+  if (run.Mood == 1) WriteLeftLine(12, "Hmm... it has its ups and downs.");
+  if (run.Mood == 0) WriteLeftLine(12, "Oh dear. Nobody said the ministry is easy.");
   pc::Delay(700);
   WriteLeftLine(14, "Tell me - since I can't see you from where I  am - are you  a");
   WriteLeftLine(15, "Brother or a Sister?");
@@ -139,13 +141,13 @@ void AskFormOfAddress() {
   if (const auto choice = Ask(kButtons, 313, 338)) {
     StripClear(150, 303, 490, 373);
     const bool sister = *choice == 1;
-    Interview.FormOfAddress = sister ? "Sister"sv : "Brother"sv;
-    Interview.SpouseWord = sister ? "husband"sv : "wife"sv;
+    run.FormOfAddress = sister ? "Sister"sv : "Brother"sv;
+    run.SpouseWord = sister ? "husband"sv : "wife"sv;
   }
 }
 
 void Introduce() {
-  WriteLeftLine(17, "Ah - thank you, " + Interview.FormOfAddress.str() + "!");
+  WriteLeftLine(17, "Ah - thank you, " + RunState::Current().FormOfAddress.str() + "!");
   pc::Delay(700);
   WriteLeftLine(19, "Call me Jorim!");
 
@@ -163,10 +165,10 @@ void Introduce() {
 }
 
 void Brief() {
+  const RunState& run = RunState::Current();
   UseRowTextSettings();
-  WriteLeftLine(
-      5, "Well, " + Interview.FormOfAddress.str() + ", I'm here to talk about your ministry.");
-  WriteRows(BriefingRows(Interview.Mood));
+  WriteLeftLine(5, "Well, " + run.FormOfAddress.str() + ", I'm here to talk about your ministry.");
+  WriteRows(BriefingRows(run.Mood));
   WriteLeftLine(17, "Here we go then!...");
 
   static constexpr std::array<Button, 2> kButtons{{{"Continue", 288, 345}, kQuitButton}};
@@ -192,7 +194,7 @@ std::span<const ProseRow> InformationRows() { return kInformation; }
 void ShowInformation() {
   UseRowTextSettings();
   WriteRows(InformationRows());
-  MainButtons.PressedLook = false;
+  RunState::Current().MainButtons.PressedLook = false;
 
   static constexpr std::array<Button, 2> kButtons{{{"Continue", 340, 389}, kQuitButton}};
   DrawButtons(std::span(kButtons).first(1));

@@ -1,30 +1,8 @@
 #include "interview/run_program.h"
 
-#include "advice/advice_screen.h"
-#include "hw/adapter_probe.h"
-#include "hw/environment_probe.h"
-#include "hw/mouse_services.h"
 #include "interview/start_up.h"
-#include "questionnaire/answer_capture.h"
-#include "questionnaire/area_table.h"
-#include "questionnaire/statement_bank.h"
-#include "run_state/interview_values.h"
-#include "ui/push_button.h"
 
 namespace pastorion {
-
-void ResetProgramState() {
-  Interview = {};
-  Graphics = {};
-  ProbedTextScreen = {};
-  Multitasker = {};
-  ResetMouseServices();
-  ResetStatementBank();
-  ResetToolkitState();
-  ResetAnswerCapture();
-  ResetDiagnosis();
-  ResetAdvice();
-}
 
 int RunProgram(pc::Host& host) {
   pc::Machine machine(host);
@@ -32,7 +10,12 @@ int RunProgram(pc::Host& host) {
 }
 
 int RunProgram(pc::Machine& machine) {
-  ResetProgramState();
+  RunState state;
+  return RunProgram(machine, state);
+}
+
+int RunProgram(pc::Machine& machine, RunState& state) {
+  const RunStateScope scope(state);
   return machine.Run(ProgramMain);
 }
 

@@ -14,7 +14,8 @@
 #include "pc/system.h"
 #include "questionnaire/answer_capture.h"
 #include "questionnaire/area_table.h"
-#include "run_state/quit_program.h"
+#include "run_state/run_state.h"
+#include "ui/quit_program.h"
 
 namespace pastorion {
 namespace {
@@ -34,10 +35,11 @@ void StartModules() {
 }
 
 void StartGraphics() {
-  pc::InitGraph(Graphics.GraphDriver, Graphics.GraphMode, "");
-  Graphics.GraphResultCode = pc::GraphResult();
-  if (Graphics.GraphResultCode != pc::grOk) {
-    pc::WriteLn("Graphics error: " + pc::GraphErrorMsg(Graphics.GraphResultCode));
+  RunState& run = RunState::Current();
+  pc::InitGraph(run.GraphDriver, run.GraphMode, "");
+  run.GraphResultCode = pc::GraphResult();
+  if (run.GraphResultCode != pc::grOk) {
+    pc::WriteLn("Graphics error: " + pc::GraphErrorMsg(run.GraphResultCode));
     pc::WriteLn();
     pc::Halt(kGraphicsStartFailed);
   }
@@ -47,11 +49,10 @@ void StartGraphics() {
 
 }  // namespace
 
-GraphicsStart Graphics;
-
 void StartUpToGraphics() {
   StartModules();
-  RunDisplayGate(Graphics.GraphDriver, Graphics.GraphMode);
+  RunState& run = RunState::Current();
+  RunDisplayGate(run.GraphDriver, run.GraphMode);
   StartGraphics();
 }
 

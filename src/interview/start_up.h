@@ -2,16 +2,7 @@
 // the screens in turn.
 #pragma once
 
-#include <cstdint>
-
 namespace pastorion {
-
-struct GraphicsStart {
-  std::int16_t GraphDriver = 0;
-  std::int16_t GraphMode = 0;
-  std::int16_t GraphResultCode = 0;
-};
-extern GraphicsStart Graphics;
 
 // The whole program, from module start-up to its end.
 void ProgramMain();

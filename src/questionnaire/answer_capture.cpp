@@ -7,15 +7,12 @@
 #include "pc/crt.h"
 #include "pc/graphics.h"
 #include "questionnaire/answer_score.h"
-#include "questionnaire/statement_bank.h"
-#include "run_state/quit_program.h"
+#include "run_state/run_state.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
+#include "ui/quit_program.h"
 
 namespace pastorion {
-
-std::uint8_t CurrentStatement = 0;
-
 namespace {
 
 // In score order: bar i is the i-th answer for AnswerScore.
@@ -40,17 +37,18 @@ void SetUpAnswerScreen() {
   pc::SetTextJustify(pc::kLeftText, pc::kTopText);
   pc::SetTextStyle(pc::kDefaultFont, pc::kHorizDir, 1);
   for (const Button& bar : kAnswerBars) Draw(bar);
-  CurrentStatement = 1;
+  RunState::Current().CurrentStatement = 1;
   WriteLeftLine(kInstructionRow, "     Please click on the bar that reflects your choice.");
   MouseMoveTo(410, 240);
   MouseShow();
 }
 
 void ShowStatement() {
-  if (CurrentStatement == 2) Draw(kBackUp);
+  const RunState& run = RunState::Current();
+  if (run.CurrentStatement == 2) Draw(kBackUp);
   // Clears panel rows 5 and 6.
   StripClear(70, 120, 570, 155);
-  const Statement& statement = StatementBank[CurrentStatement];
+  const Statement& statement = run.StatementBank[run.CurrentStatement];
   WriteLeftLine(kStatementRow, statement.FirstRow);
   WriteLeftLine(kStatementRow + 1, statement.SecondRow);
 }
@@ -59,7 +57,7 @@ void ShowStatement() {
 // it is on the screen.
 void OfferAnswerChoices() {
   std::vector<Button> choices(kAnswerBars.begin(), kAnswerBars.end());
-  if (CurrentStatement >= 2) choices.push_back(kBackUp);
+  if (RunState::Current().CurrentStatement >= 2) choices.push_back(kBackUp);
   choices.push_back(kQuitButton);
   OfferChoices(choices);
 }
@@ -67,28 +65,29 @@ void OfferAnswerChoices() {
 // Acts on a click; true when it moved the questionnaire on (an answer or
 // "Back up"), false for a miss.
 bool HandleClick() {
+  RunState& run = RunState::Current();
   MouseHide();
-  MainButtons.PressedLook = true;
+  run.MainButtons.PressedLook = true;
   for (int bar = 0; bar < static_cast<int>(kAnswerBars.size()); ++bar) {
     if (!Hit(kAnswerBars[bar])) continue;
     WithdrawChoices();
     Draw(kAnswerBars[bar]);
     MainButtons.ClickChirp();
-    Statement& statement = StatementBank[CurrentStatement];
+    Statement& statement = run.StatementBank[run.CurrentStatement];
     statement.Score = AnswerScore(statement.Polarity, bar);
-    MainButtons.PressedLook = false;
+    run.MainButtons.PressedLook = false;
     Draw(kAnswerBars[bar]);
     return true;
   }
   // On statement 1 the button is not on the screen, so its place is a miss.
-  if (CurrentStatement >= 2 && Hit(kBackUp)) {
+  if (run.CurrentStatement >= 2 && Hit(kBackUp)) {
     WithdrawChoices();
     Draw(kBackUp);
     MainButtons.ClickChirp();
     // Two back, as the advance that follows adds one again.
-    CurrentStatement = static_cast<std::uint8_t>(CurrentStatement - 2);
-    MainButtons.PressedLook = false;
-    if (CurrentStatement != 0) {
+    run.CurrentStatement = static_cast<std::uint8_t>(run.CurrentStatement - 2);
+    run.MainButtons.PressedLook = false;
+    if (run.CurrentStatement != 0) {
       Draw(kBackUp);
     } else {
       StripClear(280, 362, 370, 412);
@@ -127,15 +126,14 @@ void WaitForAnswer() {
 
 }  // namespace
 
-void ResetAnswerCapture() { CurrentStatement = 0; }
-
 void RunQuestionnaire() {
+  RunState& run = RunState::Current();
   SetUpAnswerScreen();
-  while (CurrentStatement <= kLastStatement) {
+  while (run.CurrentStatement <= kLastStatement) {
     ShowStatement();
     MouseShow();
     WaitForAnswer();
-    ++CurrentStatement;
+    ++run.CurrentStatement;
   }
 }
 

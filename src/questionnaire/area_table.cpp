@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "questionnaire/statement_bank.h"
+#include "run_state/run_state.h"
 
 namespace pastorion {
 namespace {
@@ -27,37 +27,35 @@ constexpr std::uint8_t kSeriousFrom = 9;
 
 }  // namespace
 
-DiagnosisState Diagnosis;
-
-void ResetDiagnosis() { Diagnosis = {}; }
-
 void ScoreAreas() {
-  for (int k = 1; k <= kAreaCount; ++k) Diagnosis.AreaTable[k].Score = 0;
-  for (int k = 1; k <= kAreaCount; ++k) Diagnosis.AreaTable[k].Name = kAreaNames[k - 1];
+  RunState& run = RunState::Current();
+  const auto& bank = run.StatementBank;
+  for (int k = 1; k <= kAreaCount; ++k) run.AreaTable[k].Score = 0;
+  for (int k = 1; k <= kAreaCount; ++k) run.AreaTable[k].Name = kAreaNames[k - 1];
   for (int k = 1; k <= kAreaCount; ++k) {
-    Diagnosis.AreaTable[k].Score =
-        static_cast<std::uint8_t>(StatementBank[k].Score + StatementBank[k + 25].Score +
-                                  StatementBank[k + 50].Score + StatementBank[k + 75].Score);
+    run.AreaTable[k].Score = static_cast<std::uint8_t>(bank[k].Score + bank[k + 25].Score +
+                                                       bank[k + 50].Score + bank[k + 75].Score);
   }
 }
 
 void BuildShortlist() {
-  for (int i = 1; i <= kShortlistLength; ++i) Diagnosis.Shortlist[i].Score = 0;
+  RunState& run = RunState::Current();
+  for (int i = 1; i <= kShortlistLength; ++i) run.Shortlist[i].Score = 0;
 
   // Walking the scores from the top and the areas in table order both ranks
   // the areas and breaks ties by area number.
   int next = 1;
   for (int s = kHighestAreaScore; s >= 0 && next <= kShortlistLength; --s) {
     for (int k = 1; k <= kAreaCount && next <= kShortlistLength; ++k) {
-      if (Diagnosis.AreaTable[k].Score == s) Diagnosis.Shortlist[next++] = Diagnosis.AreaTable[k];
+      if (run.AreaTable[k].Score == s) run.Shortlist[next++] = run.AreaTable[k];
     }
   }
 
   // The entries fall in score, so the last serious place is the count.
-  Diagnosis.SeriousCount = '0';
+  run.SeriousCount = '0';
   for (int i = 1; i <= kShortlistLength; ++i) {
-    if (Diagnosis.Shortlist[i].Score >= kSeriousFrom) {
-      Diagnosis.SeriousCount = static_cast<char>('0' + i);
+    if (run.Shortlist[i].Score >= kSeriousFrom) {
+      run.SeriousCount = static_cast<char>('0' + i);
     }
   }
 }

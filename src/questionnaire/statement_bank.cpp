@@ -1,13 +1,11 @@
 #include "questionnaire/statement_bank.h"
 
+#include <array>
 #include <string_view>
 
-#include "run_state/interview_values.h"
+#include "run_state/run_state.h"
 
 namespace pastorion {
-
-std::array<Statement, kStatementCount + 1> StatementBank;
-
 namespace {
 
 struct Wording {
@@ -161,22 +159,22 @@ const std::array<SpouseRow, 4> kSpouseRows = {{
 }  // namespace
 
 void FillStatementBank() {
-  for (int n = 1; n <= kStatementCount; ++n) StatementBank[n].Score = 0;
+  RunState& run = RunState::Current();
+  auto& bank = run.StatementBank;
+  for (int n = 1; n <= kStatementCount; ++n) bank[n].Score = 0;
   for (int n = 1; n <= kStatementCount; ++n) {
     const Wording& wording = kWordings[n - 1];
-    StatementBank[n].FirstRow = wording.first_row;
-    StatementBank[n].SecondRow = wording.second_row;
-    StatementBank[n].Polarity = wording.polarity;
+    bank[n].FirstRow = wording.first_row;
+    bank[n].SecondRow = wording.second_row;
+    bank[n].Polarity = wording.polarity;
   }
   // Only the exact word "husband" selects the husband's rows; anything else,
   // even an empty or differently capitalised word, keeps the wife's.
-  const bool husband = Interview.SpouseWord == "husband";
+  const bool husband = run.SpouseWord == "husband";
   for (const SpouseRow& spouse_row : kSpouseRows) {
-    StatementBank[spouse_row.statement].*spouse_row.row =
+    bank[spouse_row.statement].*spouse_row.row =
         husband ? spouse_row.husband_wording : spouse_row.wife_wording;
   }
 }
-
-void ResetStatementBank() { StatementBank.fill(Statement{}); }
 
 }  // namespace pastorion

@@ -1,14 +1,12 @@
 #include "ui/panel.h"
 
 #include "pc/graphics.h"
+#include "run_state/run_state.h"
 #include "ui/bevel.h"
 #include "ui/colours.h"
 #include "ui/screen_text.h"
 
 namespace pastorion {
-
-PanelState Panel;
-
 namespace {
 
 void WriteShadowedLine(std::int16_t x, std::uint16_t row, std::string_view text) {
@@ -53,14 +51,13 @@ void DrawPanel() {
 }
 
 void DrawTitle(std::int16_t x, std::int16_t y) {
+  const pc::ShortString<255>& title = RunState::Current().TitleText;
   pc::SetColor(colour::kBlack);
-  pc::OutTextXY(static_cast<std::int16_t>(x + 1), static_cast<std::int16_t>(y + 1),
-                Panel.TitleText);
-  pc::OutTextXY(static_cast<std::int16_t>(x + 2), static_cast<std::int16_t>(y + 2),
-                Panel.TitleText);
+  pc::OutTextXY(static_cast<std::int16_t>(x + 1), static_cast<std::int16_t>(y + 1), title);
+  pc::OutTextXY(static_cast<std::int16_t>(x + 2), static_cast<std::int16_t>(y + 2), title);
   pc::SetColor(colour::kWhite);
-  pc::OutTextXY(x, y, Panel.TitleText);
-  NoteTitle(Panel.TitleText);
+  pc::OutTextXY(x, y, title);
+  NoteTitle(title);
 }
 
 void WriteLeftLine(std::uint16_t row, std::string_view text) {

@@ -5,14 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "pc/short_string.h"
-
 namespace pastorion {
-
-struct PanelState {
-  pc::ShortString<255> TitleText;
-};
-extern PanelState Panel;
 
 // The grid of the text rows, in the 8 x 8 font: row r has its top 15 pixels
 // below row r - 1, rows 5 to 21 being the screens' working rows.

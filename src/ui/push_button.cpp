@@ -9,14 +9,8 @@
 #include "pc/graphics.h"
 #include "ui/bevel.h"
 #include "ui/colours.h"
-#include "ui/panel.h"
-#include "ui/screen_text.h"
 
 namespace pastorion {
-
-ButtonToolkit MainButtons(/*chirp_ends_with_pause=*/true);
-ButtonToolkit AdviceButtons(/*chirp_ends_with_pause=*/false);
-
 namespace {
 
 // A button is only its caption and reference point; everything else is
@@ -43,7 +37,7 @@ void ButtonToolkit::DrawButton(std::string_view caption, std::int16_t x, std::in
   const ButtonGeometry g(caption, x, y);
   const int l = g.left, t = g.top, r = g.right, b = g.bottom;
   // Pressed swaps the opposite bevels' colours, so light edges turn dark.
-  const bool pressed = PressedLook;
+  const bool pressed = PressedLook();
   DrawBevel({{l, t}, {r, t}, {r - 4, t + 4}, {l + 4, t + 4}}, {l + 2, t + 1},
             pressed ? colour::kDarkGrey : colour::kWhite);
   DrawBevel({{r, b}, {r, t}, {r - 4, t + 4}, {r - 4, b - 4}}, {r - 1, t + 2},
@@ -90,19 +84,19 @@ void ButtonToolkit::MissBuzz() const {
   pc::NoSound();
 }
 
-std::optional<std::size_t> ButtonToolkit::WaitForChoice(std::span<const Button> buttons) {
+std::optional<std::size_t> ButtonToolkit::WaitForChoice(std::span<const Button> buttons) const {
   OfferChoices(buttons);
   for (;;) {
     if (!MouseReleased(1)) {
       MouseHide();
-      PressedLook = true;
+      PressedLook() = true;
       for (std::size_t i = 0; i < buttons.size(); ++i) {
         const Button& button = buttons[i];
         if (ButtonHit(button.caption, button.x, button.y)) {
           WithdrawChoices();
           DrawButton(button.caption, button.x, button.y);
           ClickChirp();
-          PressedLook = false;
+          PressedLook() = false;
           // The pointer stays hidden; the next screen shows it again.
           return i;
         }
@@ -128,12 +122,5 @@ void OfferChoices(std::span<const Button> buttons) {
 }
 
 void WithdrawChoices() { pc::DescribeChoices({}); }
-
-void ResetToolkitState() {
-  Panel.TitleText = std::string_view();
-  MainButtons.PressedLook = false;
-  AdviceButtons.PressedLook = false;
-  ResetScreenText();
-}
 
 }  // namespace pastorion

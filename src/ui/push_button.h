@@ -2,7 +2,7 @@
 //
 // The toolkit exists in two copies: the main one, whose chirp ends with a
 // 250 ms pause, and the advice screens' one, without it. Each has its own
-// PressedLook.
+// PressedLook in the run's state.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
+
+#include "run_state/run_state.h"
 
 namespace pastorion {
 
@@ -25,10 +27,9 @@ inline constexpr Button kQuitButton{"Quit", 530, 397};
 
 class ButtonToolkit {
  public:
-  explicit ButtonToolkit(bool chirp_ends_with_pause)
-      : chirp_ends_with_pause_(chirp_ends_with_pause) {}
-
-  bool PressedLook = false;
+  // `state` is the member of the run's state that holds this copy's own.
+  constexpr ButtonToolkit(ToolkitState RunState::*state, bool chirp_ends_with_pause)
+      : state_(state), chirp_ends_with_pause_(chirp_ends_with_pause) {}
 
   void DrawButton(std::string_view caption, std::int16_t x, std::int16_t y) const;
   bool ButtonHit(std::string_view caption, std::int16_t x, std::int16_t y) const;
@@ -36,22 +37,22 @@ class ButtonToolkit {
   void MissBuzz() const;
   // Waits for a click on one of the buttons (tested in list order) and gives
   // its index, or nothing when both mouse buttons ended the wait.
-  std::optional<std::size_t> WaitForChoice(std::span<const Button> buttons);
+  std::optional<std::size_t> WaitForChoice(std::span<const Button> buttons) const;
 
  private:
+  bool& PressedLook() const { return (RunState::Current().*state_).PressedLook; }
+
+  ToolkitState RunState::*state_;
   bool chirp_ends_with_pause_;
 };
+
+inline constexpr ButtonToolkit MainButtons(&RunState::MainButtons, /*chirp_ends_with_pause=*/true);
+inline constexpr ButtonToolkit AdviceButtons(&RunState::AdviceButtons,
+                                             /*chirp_ends_with_pause=*/false);
 
 // The screen description's choices: the buttons a wait takes a click on, in
 // the order it tests them, and none once it has taken one or ended.
 void OfferChoices(std::span<const Button> buttons);
 void WithdrawChoices();
-
-extern ButtonToolkit MainButtons;
-extern ButtonToolkit AdviceButtons;
-
-// Puts the screen toolkit's state back to its starting values: the panel's
-// TitleText empty and both PressedLooks clear. Called at the start of a run.
-void ResetToolkitState();
 
 }  // namespace pastorion

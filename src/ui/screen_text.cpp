@@ -13,12 +13,6 @@ namespace {
 constexpr int kRowPitch = 15;
 constexpr int kGlyphSize = 8;
 
-struct ScreenText {
-  std::string title;
-  std::vector<TextRow> rows;
-};
-ScreenText Screen;
-
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The text with its outer blanks dropped and every run of blanks made one.
@@ -48,9 +42,10 @@ void Append(std::string& paragraph, const std::string& row) {
 }
 
 std::vector<std::string> Paragraphs() {
+  const RunState& run = RunState::Current();
   std::vector<std::string> paragraphs;
-  if (!Screen.title.empty()) paragraphs.push_back(Screen.title);
-  for (std::string& paragraph : ReadingOrder(Screen.rows)) {
+  if (!run.DescribedTitle.empty()) paragraphs.push_back(run.DescribedTitle);
+  for (std::string& paragraph : ReadingOrder(run.DescribedRows)) {
     paragraphs.push_back(std::move(paragraph));
   }
   return paragraphs;
@@ -69,25 +64,25 @@ bool Touches(const TextRow& row, int left, int top, int right, int bottom) {
 }  // namespace
 
 void NoteTitle(std::string_view title) {
-  Screen.title = Squeezed(title);
+  RunState::Current().DescribedTitle = Squeezed(title);
   Tell();
 }
 
 void NoteRow(int x, int top, std::string_view text) {
   // Blanks draw nothing.
   if (Squeezed(text).empty()) return;
-  std::erase_if(Screen.rows, [&](const TextRow& row) { return row.x == x && row.top == top; });
-  Screen.rows.push_back({x, top, std::string(text)});
+  std::vector<TextRow>& rows = RunState::Current().DescribedRows;
+  std::erase_if(rows, [&](const TextRow& row) { return row.x == x && row.top == top; });
+  rows.push_back({x, top, std::string(text)});
   Tell();
 }
 
 void NoteClear(int left, int top, int right, int bottom) {
-  const auto gone = std::erase_if(
-      Screen.rows, [&](const TextRow& row) { return Touches(row, left, top, right, bottom); });
+  const auto gone = std::erase_if(RunState::Current().DescribedRows, [&](const TextRow& row) {
+    return Touches(row, left, top, right, bottom);
+  });
   if (gone > 0) Tell();
 }
-
-void ResetScreenText() { Screen = {}; }
 
 std::vector<std::string> ReadingOrder(std::vector<TextRow> rows) {
   std::sort(rows.begin(), rows.end(), [](const TextRow& a, const TextRow& b) {

@@ -7,20 +7,14 @@
 #include <string_view>
 #include <vector>
 
-namespace pastorion {
+#include "run_state/run_state.h"
 
-// A row of 8 x 8 text as drawn, its top left corner at (x, top).
-struct TextRow {
-  int x;
-  int top;
-  std::string text;
-};
+namespace pastorion {
 
 void NoteTitle(std::string_view title);
 void NoteRow(int x, int top, std::string_view text);
 // A clear of the rectangle, edges included: every row it touches is gone.
 void NoteClear(int left, int top, int right, int bottom);
-void ResetScreenText();
 
 // The rows as paragraphs in reading order: column by column from the left,
 // each top to bottom; a row that follows the one above at the row pitch goes

@@ -3,10 +3,7 @@
 #include "host/script/script_host.h"
 #include "interview/run_program.h"
 #include "pc/machine.h"
-#include "questionnaire/answer_capture.h"
-#include "questionnaire/area_table.h"
-#include "questionnaire/statement_bank.h"
-#include "run_state/interview_values.h"
+#include "run_state/run_state.h"
 
 namespace soak {
 namespace {
@@ -39,18 +36,18 @@ class JobKeepingHost : public script::ScriptHost {
   bool job_open_ = false;
 };
 
-void ReadProgramState(RunOutcome& outcome) {
+void ReadProgramState(const pastorion::RunState& state, RunOutcome& outcome) {
   using namespace pastorion;
-  outcome.current_statement = CurrentStatement;
+  outcome.current_statement = state.CurrentStatement;
   for (int n = 1; n <= kStatementCount; ++n) {
-    outcome.statement_scores.push_back(StatementBank[n].Score);
+    outcome.statement_scores.push_back(state.StatementBank[n].Score);
   }
-  for (int a = 1; a <= kAreaCount; ++a) outcome.area_scores.push_back(Diagnosis.AreaTable[a].Score);
-  outcome.serious_count = Diagnosis.SeriousCount;
-  outcome.mood = Interview.Mood;
-  outcome.spouse_word = Interview.SpouseWord.str();
+  for (int a = 1; a <= kAreaCount; ++a) outcome.area_scores.push_back(state.AreaTable[a].Score);
+  outcome.serious_count = state.SeriousCount;
+  outcome.mood = state.Mood;
+  outcome.spouse_word = state.SpouseWord.str();
   for (int i = 1; i <= kShortlistLength; ++i) {
-    outcome.shortlist.push_back(Diagnosis.Shortlist[i].Name.str());
+    outcome.shortlist.push_back(state.Shortlist[i].Name.str());
   }
 }
 
@@ -61,8 +58,9 @@ RunOutcome RunOnce(const RunPlan& plan) {
   JobKeepingHost host(plan.config);
   GiveToHand(plan, host.hand());
   pc::Machine machine(host);
+  pastorion::RunState state;
   try {
-    outcome.exit_code = pastorion::RunProgram(machine);
+    outcome.exit_code = pastorion::RunProgram(machine, state);
   } catch (const script::ScriptExhausted& exhausted) {
     outcome.unended = exhausted.what();
   }
@@ -75,7 +73,7 @@ RunOutcome RunOnce(const RunPlan& plan) {
   const auto& timeline = host.speaker_timeline();
   outcome.speaker_on_at_end = !timeline.empty() && timeline.back().freq_hz != 0;
   outcome.jobs = std::move(host.jobs());
-  ReadProgramState(outcome);
+  ReadProgramState(state, outcome);
   return outcome;
 }
 

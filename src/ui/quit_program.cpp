@@ -1,4 +1,4 @@
-#include "run_state/quit_program.h"
+#include "ui/quit_program.h"
 
 #include <string>
 

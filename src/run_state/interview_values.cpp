@@ -1,7 +1,0 @@
-#include "run_state/interview_values.h"
-
-namespace pastorion {
-
-InterviewValues Interview;
-
-}  // namespace pastorion
