@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "host/common/frame_painter.h"
-#include "host/sdl/scaled_copy.h"
+#include "host/common/scaled_copy.h"
 #include "pc/frame.h"
 
 namespace {
 
-using pastorion::sdl::CopyScaled;
-using pastorion::sdl::Framebuffer;
-using pastorion::sdl::ScaledPlacement;
+using pastorion::host::CopyScaled;
+using pastorion::host::Framebuffer;
+using pastorion::host::ScaledPlacement;
 using pc::Frame;
 
 // The window the page fills at state.range(0).

@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages named on the command line, when missing.
+# Installs the Debian packages that the purposes named on the command line
+# need, when missing. Each purpose's packages are listed in
+# scripts/packages/<purpose>, one a line; a line may name a command after
+# the package, which then is installed only when no such command is found
+# (one from elsewhere than Debian will do).
+#   scripts/deps.sh PURPOSE...
 set -euo pipefail
+lists=$(dirname "$0")/packages
 missing=()
-for p in "$@"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+for purpose in "$@"; do
+  [ -f "$lists/$purpose" ] || { echo "scripts/deps.sh: no list of packages for '$purpose' in $lists" >&2; exit 2; }
+  while read -r package command; do
+    [ -n "$package" ] && [ "${package:0:1}" != "#" ] || continue
+    if [ -n "$command" ]; then
+      command -v "$command" >/dev/null && continue
+    elif dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      continue
+    fi
+    [[ " ${missing[*]} " == *" $package "* ]] || missing+=("$package")
+  done <"$lists/$purpose"
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""

@@ -35,7 +35,11 @@
 //   a page it has shown by that count and the pointer's fields alone.
 // - A host that cannot do something (move a real pointer, play a sound, print)
 //   says so through the results below, or quietly does without; it never
-//   throws into the machine.
+//   throws into the machine. The one exception is for tests: the scripted
+//   host (src/host/script) throws ScriptExhausted from Poll to stop a run
+//   whose script has ended or gone past its limits. Machine::Run lets it
+//   through, so the run's exit steps do not run and the machine stays as the
+//   program left it, for the test to read.
 #pragma once
 
 #include <cstddef>

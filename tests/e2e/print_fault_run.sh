@@ -15,7 +15,7 @@
 #                 and shows the page at the new scale; the write gives up by
 #                 itself: not ready; "Quit"
 #
-#   tests/e2e/print_fault_run.sh build/test/pastorion CASE build/test/close_window
+#   tests/e2e/print_fault_run.sh build/test/pastorion CASE build/test/tests/close_window
 #
 # Exits 77 (skipped) when there is no Xvfb or xdotool to run it with.
 set -euo pipefail

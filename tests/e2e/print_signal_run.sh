@@ -5,7 +5,7 @@
 # program gets SIGNAL. It ends by that signal, with its terminal given back,
 # and leaves no job on the server waiting for the rest of its document.
 #
-#   tests/e2e/print_signal_run.sh build/test/pastorion SIGNAL build/test/libslow_print_write.so
+#   tests/e2e/print_signal_run.sh build/test/pastorion SIGNAL build/test/tests/libslow_print_write.so
 #
 # Exits 77 (skipped) when there is no Xvfb or xdotool to run it with.
 set -euo pipefail

@@ -21,7 +21,7 @@ for entry in "${cases[@]}"; do
   IFS='|' read -r name maintainer homepage app_id expected <<<"$entry"
   repo=$work/${name// /_}
   mkdir -p "$repo/scripts" "$repo/packaging"
-  cp "$source_dir/scripts/release" "$repo/scripts/"
+  cp "$source_dir/scripts/release" "$source_dir/scripts/git_checkout.sh" "$repo/scripts/"
   printf 'set(PASTORION_MAINTAINER "%s")\nset(PASTORION_HOMEPAGE_URL "%s")\nset(PASTORION_APP_ID "%s")\n' \
     "$maintainer" "$homepage" "$app_id" >"$repo/packaging/publisher.cmake"
   git -C "$repo" init -q

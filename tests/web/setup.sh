@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/web
-scripts/deps.sh firefox-esr webkit2gtk-driver xvfb xauth qrencode zbar-tools iproute2 curl
+scripts/deps.sh browsers lan
 cd tests/web
 if [ ! -d node_modules/puppeteer-core ] || [ ! -d node_modules/selenium-webdriver ] ||
    [ package-lock.json -nt node_modules/.package-lock.json ]; then

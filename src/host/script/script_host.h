@@ -17,7 +17,9 @@ namespace script {
 
 // Thrown from a mouse poll to stop a run: the program is waiting for input
 // the script does not give, or the run went past the config's limits. It
-// unwinds through Machine::Run, leaving the machine as the program left it.
+// unwinds through Machine::Run, leaving the machine as the program left it:
+// the one exception to the rule that a host never throws into the machine
+// (src/pc/host.h).
 class ScriptExhausted : public std::runtime_error {
  public:
   enum class Reason : std::uint8_t {

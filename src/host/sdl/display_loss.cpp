@@ -12,6 +12,10 @@ namespace {
 
 int OnDisplayLost(Display* display) {
   std::fprintf(stderr, "pastorion: the display went away (%s)\n", DisplayString(display));
+  // The program's one call to exit(), as Xlib leaves no other way: it ends
+  // the process itself once this handler returns, and the machine's way to
+  // end a run (an exception up to Machine::Run) would unwind through Xlib's
+  // C code in the middle of one of its calls.
   std::exit(kDisplayLostExitCode);
 }
 

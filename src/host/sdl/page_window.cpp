@@ -105,8 +105,8 @@ void PageWindow::Show(const Frame& frame) {
     auto* argb = static_cast<std::uint32_t*>(pixels);
     painter_.Paint(frame, rows, argb, pitch);
     if (direct) {
-      CopyScaled(argb, pitch, Frame::kWidth, rows.first, rows.end - rows.first, direct->framebuffer,
-                 direct->placement);
+      host::CopyScaled(argb, pitch, Frame::kWidth, rows.first, rows.end - rows.first,
+                       direct->framebuffer, direct->placement);
     }
     SDL_UnlockTexture(texture_);
   }
@@ -138,7 +138,7 @@ std::optional<PageWindow::DirectCopy> PageWindow::DirectCopyTarget() {
                         surface->h};
   SDL_RenderLogicalToWindow(renderer_, 0, 0, &direct.placement.left, &direct.placement.top);
   direct.placement.scale = scale;
-  if (!FitsInside(direct.framebuffer, direct.placement, Frame::kWidth, Frame::kHeight)) {
+  if (!host::FitsInside(direct.framebuffer, direct.placement, Frame::kWidth, Frame::kHeight)) {
     return std::nullopt;
   }
   return direct;

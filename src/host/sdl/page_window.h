@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/common/frame_painter.h"
-#include "host/sdl/scaled_copy.h"
+#include "host/common/scaled_copy.h"
 #include "pc/frame.h"
 #include "pc/text_screen.h"
 
@@ -69,8 +69,8 @@ class PageWindow {
   // The window's framebuffer and the page's place in it, when the rows can be
   // copied into it directly: the software renderer at a whole scale.
   struct DirectCopy {
-    Framebuffer framebuffer;
-    ScaledPlacement placement;
+    host::Framebuffer framebuffer;
+    host::ScaledPlacement placement;
   };
   std::optional<DirectCopy> DirectCopyTarget();
   // Sends only the changed rows to the display once they were copied into

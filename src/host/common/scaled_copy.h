@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 
 struct Framebuffer {
   std::uint8_t* pixels = nullptr;
@@ -35,4 +35,4 @@ bool FitsInside(const Framebuffer& target, const ScaledPlacement& placement, int
 void CopyScaled(const std::uint32_t* rows, int rows_pitch, int width, int first_row, int count,
                 const Framebuffer& target, const ScaledPlacement& placement);
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

@@ -1,4 +1,4 @@
-#include "host/sdl/standard_streams.h"
+#include "host/common/standard_streams.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <initializer_list>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 
 void OpenMissingStandardStreams() {
   for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
@@ -20,4 +20,4 @@ void OpenMissingStandardStreams() {
   }
 }
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

@@ -1,3 +1,5 @@
+#include "host/common/scaled_copy.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,9 +8,8 @@
 #include <vector>
 
 #include "case_names.h"
-#include "host/sdl/scaled_copy.h"
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 namespace {
 
 constexpr std::uint32_t kUntouched = 0x12345678u;
@@ -106,4 +107,4 @@ TEST(ScaledCopyFit, TheWholePageMustLieInsideTheFramebuffer) {
 }
 
 }  // namespace
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

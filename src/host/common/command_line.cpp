@@ -1,4 +1,4 @@
-#include "host/sdl/command_line.h"
+#include "host/common/command_line.h"
 
 #include <getopt.h>
 
@@ -6,31 +6,16 @@
 #include <cstdio>
 #include <cstring>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 namespace {
 
 constexpr int kUsageError = 2;
 
 constexpr const char* kUsage = "Usage: %s [OPTION]...\n";
 
-constexpr const char* kHelp =
-    "An interactive self-assessment for church ministers: a hundred statements\n"
-    "about your ministry, a diagnosis of twenty-five problem areas, and advice\n"
-    "to read on the screen or print.\n"
-    "\n"
-    "Click with the left mouse button; hold the left and right buttons together\n"
-    "to skip a question. F11 or Alt+Enter toggles full screen.\n"
-    "\n"
+constexpr const char* kOptionList =
     "      --help     display this help and exit\n"
-    "      --version  output version information and exit\n"
-    "\n"
-    "Printing goes to the default CUPS destination (PRINTER or LPDEST choose\n"
-    "another).\n"
-    "\n"
-    "Exit status: 0 when the run ends normally, 1 when graphics cannot start,\n"
-    "2 when the command line is wrong, 3 when the display goes away during the\n"
-    "run, 160 when standard output cannot be written. A printer that fails does\n"
-    "not end the run.\n";
+    "      --version  output version information and exit\n";
 
 constexpr const char* kVersion =
     "pastorion " PASTORION_VERSION
@@ -57,7 +42,7 @@ int Refused(const char* program) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramHelp& help) {
   const char* program = argc > 0 ? argv[0] : "pastorion";
   enum Option : int { kHelpOption = 1, kVersionOption };
   static const option kOptions[] = {
@@ -78,7 +63,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         return std::nullopt;
       case kHelpOption:
         std::printf(kUsage, program);
-        std::fputs(kHelp, stdout);
+        std::printf("%s\n%s\n%s", help.about, kOptionList, help.notes);
         return Answered(program);
       case kVersionOption:
         std::fputs(kVersion, stdout);
@@ -89,4 +74,4 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   }
 }
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

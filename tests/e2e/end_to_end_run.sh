@@ -5,7 +5,7 @@
 # "Quit"; without a display; ended by signals and a crash. Everything lives in
 # one temporary folder and is taken down on the way out.
 #
-#   tests/e2e/desktop_run.sh build/test/pastorion
+#   tests/e2e/end_to_end_run.sh build/test/pastorion
 #
 # Exits 77 (skipped) when there is no Xvfb or xdotool to run it with.
 set -euo pipefail

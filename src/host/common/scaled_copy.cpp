@@ -1,9 +1,9 @@
-#include "host/sdl/scaled_copy.h"
+#include "host/common/scaled_copy.h"
 
 #include <cstddef>
 #include <cstring>
 
-namespace pastorion::sdl {
+namespace pastorion::host {
 namespace {
 
 // With the factor known at compile time the inner loop is a run of stores
@@ -64,4 +64,4 @@ void CopyScaled(const std::uint32_t* rows, int rows_pitch, int width, int first_
   }
 }
 
-}  // namespace pastorion::sdl
+}  // namespace pastorion::host

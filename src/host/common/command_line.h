@@ -1,0 +1,21 @@
+// A program's command line, by the GNU conventions: --help and --version
+// answer on standard output; anything else it does not take is refused on
+// standard error with exit code 2, before the host starts.
+#pragma once
+
+#include <optional>
+
+namespace pastorion::host {
+
+// What --help says around its list of options, each part ending with a line
+// end: before it, what the program is and how it is used on this host; after
+// it, the host's settings and the program's exit statuses.
+struct ProgramHelp {
+  const char* about = "";
+  const char* notes = "";
+};
+
+// Nothing when the program is to run; else the exit code to end with.
+std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramHelp& help);
+
+}  // namespace pastorion::host
