@@ -162,7 +162,8 @@ TEST(OpeningDialogueTest, BriefingShowsTheEncouragementForTheMood) {
     SCOPED_TRACE("mood " + std::to_string(c.mood));
     DialogueRun run(Then({c.choice, click::Brother, click::IntroductionContinue}));
     ASSERT_EQ(run.Go(), std::nullopt);
-    const std::vector<pastorion::ProseRow> rows = pastorion::BriefingRows(c.mood);
+    const std::vector<pastorion::ProseRow> rows =
+        pastorion::BriefingRows(pastorion::Dialogue(), c.mood);
     ASSERT_EQ(rows.size(), 7u);
     EXPECT_EQ(rows[0].row, 7);
     for (const pastorion::ProseRow& row : rows) EXPECT_EQ(run.Row(row.row), row.text);
@@ -170,14 +171,15 @@ TEST(OpeningDialogueTest, BriefingShowsTheEncouragementForTheMood) {
     EXPECT_EQ(run.Row(17), "Here we go then!...");
     EXPECT_TRUE(run.Cleared(150, 364, 490, 412)) << "the introduction's buttons are gone";
   }
-  EXPECT_EQ(pastorion::BriefingRows(3).size(), 5u) << "no encouragement for an unknown mood";
+  EXPECT_EQ(pastorion::BriefingRows(pastorion::Dialogue(), 3).size(), 5u)
+      << "no encouragement for an unknown mood";
 }
 
 TEST(OpeningDialogueTest, InformationIsADetourThatComesBackToTheBriefing) {
   {
     DialogueRun run(Then({click::Fine, click::Brother, click::Information}));
     ASSERT_EQ(run.Go(), std::nullopt);
-    for (const pastorion::ProseRow& row : pastorion::InformationRows()) {
+    for (const pastorion::ProseRow& row : pastorion::Dialogue().information) {
       EXPECT_EQ(run.Row(row.row), row.text);
     }
     EXPECT_EQ(run.Row(5), "The question has often been posed: \"Who will be a minister to");

@@ -1,6 +1,7 @@
-// The Spanish edition's texts against the rules the English texts keep: the
-// row rule of every paragraph, the statements' rule, the English rows and
-// gaps, and the buttons' room on their screens.
+// The Spanish edition's texts against what the English texts keep beyond the
+// row rule, which the layout check holds both editions to: the English rows,
+// gaps, inserts and polarities, the area names' room, and the buttons' room
+// on their screens.
 
 #include <gtest/gtest.h>
 
@@ -17,101 +18,40 @@
 #include "advice/print_messages_es.h"
 #include "diagnosis/summaries.h"
 #include "diagnosis/summaries_es.h"
-#include "hw/display_gate_es.h"
 #include "hw/mouse_services_es.h"
 #include "interview/opening_dialogue.h"
 #include "interview/opening_dialogue_es.h"
 #include "interview/start_up_es.h"
 #include "pc/code_page_850.h"
 #include "questionnaire/answer_capture_es.h"
+#include "questionnaire/area_table.h"
 #include "questionnaire/area_table_es.h"
 #include "questionnaire/statement_bank.h"
 #include "questionnaire/statement_bank_es.h"
-#include "run_state/interview_values.h"
-#include "run_state/quit_program_es.h"
+#include "run_state/edition_es.h"
 #include "ui/push_button_es.h"
+#include "ui/quit_program_es.h"
 
 namespace pastorion {
 namespace {
 
+using namespace pc::literals;
 using text_layout::CheckParagraph;
-using text_layout::CheckStatementRows;
 using text_layout::kLeftColumnWidth;
-using text_layout::kRightColumnWidth;
+using text_layout::kSpanishAlphabet;
 using text_layout::Violation;
 
-// The code page 850 bytes of the letters and signs Spanish adds to ASCII,
-// from the code page's chart: lower-case, capitals, and the opening marks.
-constexpr std::string_view kSmallLetters = "\xA0\x82\xA1\xA2\xA3\x81\xA4";  // áéíóúüñ
-constexpr std::string_view kCapitals = "\xB5\x90\xD6\xE0\xE9\x9A\xA5";      // ÁÉÍÓÚÜÑ
-constexpr char kOpeningQuestion = '\xA8';                                   // ¿
-constexpr char kOpeningExclamation = '\xAD';                                // ¡
+std::string Readable(std::string_view row) { return text_layout::Readable(row, Edition::kSpanish); }
 
-// The row as the English rule reads it: each Spanish letter as a plain one,
-// each opening mark as its closing one, one character for one. Any other byte
-// above ASCII stays, and the rule finds it.
-std::string AsAscii(std::string_view row) {
-  std::string plain(row);
-  for (char& c : plain) {
-    if (kSmallLetters.find(c) != std::string_view::npos) c = 'a';
-    if (kCapitals.find(c) != std::string_view::npos) c = 'A';
-    if (c == kOpeningQuestion) c = '?';
-    if (c == kOpeningExclamation) c = '!';
-  }
-  return plain;
-}
-
-// The row in UTF-8, for the messages.
-std::string Readable(std::string_view row) {
-  std::string text;
-  for (const char c : row) {
-    const auto byte = static_cast<unsigned char>(c);
-    const char32_t code = byte < 0x80 ? byte : pc::kCp850High[byte - 0x80];
-    if (code < 0x80) {
-      text += static_cast<char>(code);
-    } else if (code < 0x800) {
-      text += static_cast<char>(0xC0 | (code >> 6));
-      text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      text += static_cast<char>(0xE0 | (code >> 12));
-      text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      text += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-  return text;
-}
-
+// Every byte of the text is printable ASCII or a Spanish letter or sign.
 void ExpectSpanishLetters(std::string_view text, const std::string& place) {
-  for (const char c : AsAscii(text)) {
+  for (const char c : text) {
     const auto code = static_cast<unsigned char>(c);
-    EXPECT_TRUE(code >= 32 && code <= 126)
+    const bool spanish = kSpanishAlphabet.letters.find(c) != std::string_view::npos ||
+                         kSpanishAlphabet.signs.find(c) != std::string_view::npos;
+    EXPECT_TRUE((code >= 32 && code <= 126) || spanish)
         << place << " holds byte " << int{code} << ": \"" << Readable(text) << "\"";
   }
-}
-
-// One paragraph of rows, named for the messages.
-struct Paragraph {
-  std::string place;
-  std::vector<std::string> rows;
-};
-
-void ExpectRowRule(const Paragraph& paragraph, int width) {
-  std::vector<std::string> plain;
-  for (const std::string& row : paragraph.rows) plain.push_back(AsAscii(row));
-  for (const Violation& v : CheckParagraph(plain, width)) {
-    ADD_FAILURE() << paragraph.place << ", row " << v.row + 1 << " of its paragraph " << v.problem
-                  << ": \"" << Readable(paragraph.rows[static_cast<std::size_t>(v.row)]) << "\"";
-  }
-}
-
-// Numbered rows as paragraphs of consecutive rows, and the row numbers.
-std::vector<Paragraph> Paragraphs(const std::string& place, std::span<const ProseRow> rows) {
-  std::vector<Paragraph> paragraphs;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (i == 0 || rows[i].row != rows[i - 1].row + 1) paragraphs.push_back({place, {}});
-    paragraphs.back().rows.emplace_back(rows[i].text);
-  }
-  return paragraphs;
 }
 
 std::vector<int> RowNumbers(std::span<const ProseRow> rows) {
@@ -125,39 +65,22 @@ std::vector<int> RowNumbers(std::span<const ProseRow> rows) {
 
 TEST(SpanishEditionTest, TheBriefingAndTheInformationScreenUseTheEnglishRows) {
   for (std::uint8_t mood = 0; mood <= 3; ++mood) {
-    EXPECT_EQ(RowNumbers(es::BriefingRows(mood)), RowNumbers(BriefingRows(mood))) << int{mood};
+    EXPECT_EQ(RowNumbers(BriefingRows(es::Dialogue(), mood)),
+              RowNumbers(BriefingRows(Dialogue(), mood)))
+        << int{mood};
   }
-  EXPECT_EQ(RowNumbers(es::InformationRows()), RowNumbers(InformationRows()));
-}
-
-TEST(SpanishEditionTest, TheDialoguesProseKeepsTheRowRule) {
-  for (std::uint8_t mood = 0; mood <= 2; ++mood) {
-    for (const Paragraph& p :
-         Paragraphs("briefing, mood " + std::to_string(mood), es::BriefingRows(mood))) {
-      ExpectRowRule(p, kLeftColumnWidth);
-    }
-  }
-  for (const Paragraph& p : Paragraphs("information", es::InformationRows())) {
-    ExpectRowRule(p, kLeftColumnWidth);
-  }
-  const es::DialogueWords& words = es::Dialogue();
-  ExpectRowRule(
-      {"rows 9 and 10", {std::string(words.instruction[0]), std::string(words.instruction[1])}},
-      kLeftColumnWidth);
-  ExpectRowRule({"rows 14 and 15",
-                 {std::string(words.address_question[0]), std::string(words.address_question[1])}},
-                kLeftColumnWidth);
+  EXPECT_EQ(RowNumbers(es::Dialogue().information), RowNumbers(Dialogue().information));
 }
 
 TEST(SpanishEditionTest, TheDialoguesSingleRowsFitTheColumn) {
-  const es::DialogueWords& words = es::Dialogue();
+  const DialogueWords& words = es::Dialogue();
   std::vector<std::string> rows;
-  for (const es::Greeting& greeting : words.greetings) {
+  for (const Greeting& greeting : words.greetings) {
     rows.emplace_back(greeting.salutation);
     rows.emplace_back(greeting.question);
   }
   rows.insert(rows.end(), words.replies.begin(), words.replies.end());
-  for (const std::string_view form : {words.brother, words.sister}) {
+  for (const std::string_view form : {es::kAddressWords.brother, es::kAddressWords.sister}) {
     rows.push_back(std::string(words.thanks_lead) + std::string(form) +
                    std::string(words.thanks_tail));
     rows.push_back(std::string(words.briefing_lead) + std::string(form) +
@@ -171,97 +94,70 @@ TEST(SpanishEditionTest, TheDialoguesSingleRowsFitTheColumn) {
   }
 }
 
-TEST(SpanishEditionTest, TheGreetingFollowsTheHour) {
-  using namespace pc::literals;
+TEST(SpanishEditionTest, TheGreetingIsAWholePhraseByTheHour) {
   struct Case {
     std::uint16_t hour;
+    std::string_view word;
     std::string_view salutation;
     std::string_view question;
   };
   const Case kCases[] = {
-      {0, "¡Buenos días!"_cp850, "¿Cómo le va en el ministerio esta mañana?"_cp850},
-      {11, "¡Buenos días!"_cp850, "¿Cómo le va en el ministerio esta mañana?"_cp850},
-      {12, "¡Buenas tardes!"_cp850, "¿Cómo le va en el ministerio esta tarde?"_cp850},
-      {19, "¡Buenas tardes!"_cp850, "¿Cómo le va en el ministerio esta tarde?"_cp850},
-      {20, "¡Buenas noches!"_cp850, "¿Cómo le va en el ministerio esta noche?"_cp850},
-      {23, "¡Buenas noches!"_cp850, "¿Cómo le va en el ministerio esta noche?"_cp850},
+      {0, "mañana"_cp850, "¡Buenos días!"_cp850, "¿Cómo le va en el ministerio esta mañana?"_cp850},
+      {11, "mañana"_cp850, "¡Buenos días!"_cp850,
+       "¿Cómo le va en el ministerio esta mañana?"_cp850},
+      {12, "tarde", "¡Buenas tardes!"_cp850, "¿Cómo le va en el ministerio esta tarde?"_cp850},
+      {19, "tarde", "¡Buenas tardes!"_cp850, "¿Cómo le va en el ministerio esta tarde?"_cp850},
+      {20, "noche", "¡Buenas noches!"_cp850, "¿Cómo le va en el ministerio esta noche?"_cp850},
+      {23, "noche", "¡Buenas noches!"_cp850, "¿Cómo le va en el ministerio esta noche?"_cp850},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(es::GreetingAt(c.hour).salutation, c.salutation) << c.hour;
-    EXPECT_EQ(es::GreetingAt(c.hour).question, c.question) << c.hour;
+    const Greeting& greeting = GreetingAt(es::Dialogue(), c.hour);
+    EXPECT_EQ(greeting.word, c.word) << c.hour;
+    EXPECT_EQ(greeting.salutation, c.salutation) << c.hour;
+    EXPECT_EQ(greeting.question, c.question) << c.hour;
   }
 }
 
 TEST(SpanishEditionTest, TheFormsOfAddressAndTheSpouseWordsAreTheEditions) {
-  const es::DialogueWords& words = es::Dialogue();
-  EXPECT_EQ(words.brother, "Hermano");
-  EXPECT_EQ(words.sister, "Hermana");
-  EXPECT_EQ(words.wife, "esposa");
-  EXPECT_EQ(words.husband, "esposo");
-  EXPECT_EQ(words.address_buttons[0].caption, words.brother);
-  EXPECT_EQ(words.address_buttons[1].caption, words.sister);
+  EXPECT_EQ(es::kAddressWords.brother, "Hermano");
+  EXPECT_EQ(es::kAddressWords.sister, "Hermana");
+  EXPECT_EQ(es::kAddressWords.wife, "esposa");
+  EXPECT_EQ(es::kAddressWords.husband, "esposo");
+  EXPECT_EQ(es::Dialogue().address_buttons[0].caption, "Hermano");
+  EXPECT_EQ(es::Dialogue().address_buttons[1].caption, "Hermana");
 }
 
 // ---------------------------------------------------------------------------
 // The statements
 
-class SpanishStatementsTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    ResetStatementBank();
-    Interview = InterviewValues{};
-  }
-};
-
-std::vector<std::string> Rows(const es::StatementRows& rows) {
-  return {AsAscii(rows.first), AsAscii(rows.second)};
-}
-
-TEST_F(SpanishStatementsTest, EachStatementKeepsTheStatementsRuleInEachForm) {
+TEST(SpanishEditionTest, EachStatementOpensWithItsNumberInEachForm) {
   const auto& wordings = es::StatementWordings();
   for (std::size_t i = 0; i < wordings.size(); ++i) {
-    const es::StatementWording& wording = wordings[i];
     const std::string number = std::to_string(i + 1) + ". ";
-    std::vector<const es::StatementRows*> forms = {&wording.rows};
-    if (wording.VariesWithSex()) forms.push_back(&wording.husband_rows);
-    for (const es::StatementRows* rows : forms) {
-      for (const Violation& v : CheckStatementRows(Rows(*rows), kLeftColumnWidth)) {
-        ADD_FAILURE() << "statement " << i + 1 << ", row " << v.row + 1 << " " << v.problem
-                      << ": \"" << Readable(v.row == 0 ? rows->first : rows->second) << "\"";
-      }
-      EXPECT_TRUE(rows->first.starts_with(number)) << Readable(rows->first);
+    EXPECT_TRUE(wordings[i].rows.first.starts_with(number)) << Readable(wordings[i].rows.first);
+    if (wordings[i].VariesWithSex()) {
+      EXPECT_TRUE(wordings[i].husband_rows.first.starts_with(number))
+          << Readable(wordings[i].husband_rows.first);
     }
   }
   EXPECT_TRUE(wordings[99].rows.second.empty()) << "statement 100 has one row";
 }
 
-TEST_F(SpanishStatementsTest, EachStatementKeepsItsEnglishPolarity) {
-  Interview.SpouseWord = std::string_view("wife");
-  FillStatementBank();
-  const auto& wordings = es::StatementWordings();
-  for (int n = 1; n <= kStatementCount; ++n) {
-    EXPECT_EQ(wordings[static_cast<std::size_t>(n - 1)].polarity, StatementBank[n].Polarity)
-        << "statement " << n;
+TEST(SpanishEditionTest, EachStatementKeepsItsEnglishPolarity) {
+  const auto& english = StatementWordings();
+  const auto& spanish = es::StatementWordings();
+  for (std::size_t i = 0; i < spanish.size(); ++i) {
+    EXPECT_EQ(spanish[i].polarity, english[i].polarity) << "statement " << i + 1;
   }
 }
 
-TEST_F(SpanishStatementsTest, EveryStatementThatNamesTheSpouseInEnglishVariesInSpanish) {
-  const auto rows_for = [](std::string_view spouse_word) {
-    Interview.SpouseWord = spouse_word;
-    FillStatementBank();
-    std::vector<std::string> rows;
-    for (int n = 1; n <= kStatementCount; ++n) {
-      rows.push_back(StatementBank[n].FirstRow.str() + "|" + StatementBank[n].SecondRow.str());
-    }
-    return rows;
-  };
-  const std::vector<std::string> wife = rows_for("wife");
-  const std::vector<std::string> husband = rows_for("husband");
-  const auto& wordings = es::StatementWordings();
+TEST(SpanishEditionTest, EveryStatementThatNamesTheSpouseInEnglishVariesInSpanish) {
+  const auto& english = StatementWordings();
+  const auto& spanish = es::StatementWordings();
   int varying = 0;
-  for (std::size_t i = 0; i < wordings.size(); ++i) {
-    const es::StatementWording& wording = wordings[i];
-    if (wife[i] != husband[i]) {
+  for (std::size_t i = 0; i < spanish.size(); ++i) {
+    const StatementWording& wording = spanish[i];
+    if (english[i].VariesWithSex()) {
       EXPECT_TRUE(wording.VariesWithSex()) << "statement " << i + 1;
     }
     if (!wording.VariesWithSex()) {
@@ -303,34 +199,17 @@ TEST(SpanishEditionTest, SummariesUseTheEnglishRowsAndInserts) {
   }
 }
 
-TEST(SpanishEditionTest, SummariesKeepTheRowRuleForEachFormAndCount) {
-  for (int number = 1; number <= kSummaryCount; ++number) {
-    for (const std::string_view form : {es::Dialogue().brother, es::Dialogue().sister}) {
-      for (char digit = '0'; digit <= '6'; ++digit) {
-        std::vector<ProseRow> rows;
-        std::vector<std::string> built;
-        for (const SummaryRow& row : es::SummaryRows(number)) {
-          built.push_back(BuildSummaryRow(row, form, digit));
-        }
-        std::size_t i = 0;
-        for (const SummaryRow& row : es::SummaryRows(number)) rows.push_back({row.row, built[i++]});
-        const std::string place =
-            "S" + std::to_string(number) + " for " + std::string(form) + " with " + digit;
-        for (const Paragraph& p : Paragraphs(place, rows)) ExpectRowRule(p, kRightColumnWidth);
-      }
-    }
-  }
-}
-
 // ---------------------------------------------------------------------------
 // The advice pages
 
 // The heading of a page: the name in capitals and a full stop.
 std::string Heading(std::string_view name) {
+  constexpr std::string_view kSmall = "áéíóúüñ"_cp850;
+  constexpr std::string_view kCapital = "ÁÉÍÓÚÜÑ"_cp850;
   std::string heading(name);
   for (char& c : heading) {
-    const std::size_t small = kSmallLetters.find(c);
-    if (small != std::string_view::npos) c = kCapitals[small];
+    const std::size_t small = kSmall.find(c);
+    if (small != std::string_view::npos) c = kCapital[small];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return heading + ".";
@@ -344,7 +223,7 @@ TEST(SpanishEditionTest, EachAdvicePageIsNamedAndHeadedByItsArea) {
     EXPECT_TRUE(page.rows[0].text.starts_with(Heading(page.area_name) + " "))
         << Readable(page.rows[0].text);
   }
-  EXPECT_EQ(Heading(es::AreaNames()[13]), "GRUPOS PEQUE\xA5OS.");
+  EXPECT_EQ(Heading(es::AreaNames()[13]), "GRUPOS PEQUEÑOS."_cp850);
 }
 
 TEST(SpanishEditionTest, EachAdvicePageHasItsEnglishPagesGapAndSoPrints19Lines) {
@@ -366,7 +245,7 @@ TEST(SpanishEditionTest, EachAdvicePageHasItsEnglishPagesGapAndSoPrints19Lines) 
   }
 }
 
-TEST(SpanishEditionTest, EachAdvicePageKeepsTheRowRuleInEachForm) {
+TEST(SpanishEditionTest, EachGenderedPageHoldsWholeRowsWithoutTheEnglishMarkers) {
   for (const AdvicePage& page : es::AdviceCatalogue()) {
     const std::string name = Readable(page.area_name);
     bool varies = false;
@@ -377,12 +256,6 @@ TEST(SpanishEditionTest, EachAdvicePageKeepsTheRowRuleInEachForm) {
       EXPECT_EQ(row.husband_text.find('{'), std::string_view::npos) << name;
     }
     EXPECT_EQ(page.takes_spouse_word, varies) << name;
-    for (const std::string_view form : {"wife", "husband"}) {
-      const text_layout::AdviceParagraphs split = text_layout::SplitAdvicePage(page, form);
-      const std::string place = name + " for " + std::string(form);
-      ExpectRowRule({place + ", first paragraph", split.first}, kLeftColumnWidth);
-      ExpectRowRule({place + ", second paragraph", split.second}, kLeftColumnWidth);
-    }
   }
 }
 
@@ -421,10 +294,9 @@ struct Screen {
 };
 
 std::vector<Screen> Screens() {
-  const es::DialogueWords& words = es::Dialogue();
-  const es::AnswerScreenWords& answers = es::AnswerScreen();
-  const auto& bar = es::BarButtons();
-  const auto& confirmation = es::ConfirmationButtons();
+  const DialogueWords& words = es::Dialogue();
+  const AnswerScreenWords& answers = es::AnswerScreen();
+  const AdviceScreenButtons& advice = es::AdviceButtons();
   const Rect kWholePanel{53, 53, 585, 425};
   std::vector<Button> questionnaire(answers.bars.begin(), answers.bars.end());
   questionnaire.push_back(answers.back_up);
@@ -452,8 +324,12 @@ std::vector<Screen> Screens() {
        299,
        399},
       {"questionnaire", questionnaire, kWholePanel, 410, 240},
-      {"advice bar", {bar.begin(), bar.end()}, kWholePanel, 303, 404},
-      {"print confirmation", {confirmation.begin(), confirmation.end()}, kWholePanel, 321, 202},
+      {"advice bar", {advice.bar[0], advice.bar[1], es::kQuitButton}, kWholePanel, 303, 404},
+      {"print confirmation",
+       {advice.confirmation[0], advice.confirmation[1], es::kQuitButton},
+       kWholePanel,
+       321,
+       202},
   };
 }
 
@@ -505,61 +381,28 @@ TEST(SpanishEditionTest, TheAnswerBarsAndBackUpShareACentreAsNearlyAsTheGridAllo
 // ---------------------------------------------------------------------------
 // Printing, the text screens and the closing notice
 
-TEST(SpanishEditionTest, ThePrintConfirmationsRowsKeepTheRowRule) {
-  const auto rows = [](const PrintMessage& message) {
-    return std::vector<std::string>{std::string(message.first), std::string(message.second)};
-  };
-  ExpectRowRule({"before a print", rows(es::PrintPrompt())}, kLeftColumnWidth);
-  for (const std::uint16_t error : {152, 159, 160, 162}) {
-    ExpectRowRule({"after error " + std::to_string(error), rows(es::PrintFailureMessage(error))},
-                  kLeftColumnWidth);
+TEST(SpanishEditionTest, TheFailureScreensRowAboutAPageThatMayStillPrintFitsARow) {
+  for (const Violation& v :
+       CheckParagraph({std::string(es::PageMayStillPrint())}, kLeftColumnWidth, kSpanishAlphabet)) {
+    ADD_FAILURE() << v.problem << ": " << Readable(es::PageMayStillPrint());
   }
-  ExpectRowRule({"row 10 after a failure", {std::string(es::PageMayStillPrint())}},
-                kLeftColumnWidth);
 }
 
-TEST(SpanishEditionTest, TheMonitorErrorHeadingKeepsTheFrameAndBlinksAtItsWords) {
-  const std::string heading = es::MonitorErrorHeadingRow();
-  ASSERT_EQ(heading.size(), 70u);
-  EXPECT_EQ(heading.front(), '\xBA');
-  EXPECT_EQ(heading.back(), '\xBA');
-  // The row is written from column 6; the English words start at column 46.
-  const int column = es::MonitorErrorBlinkingColumn();
-  EXPECT_EQ(column, 46);
-  const std::string_view words = es::MonitorErrorBlinkingWords();
-  EXPECT_EQ(heading.substr(static_cast<std::size_t>(column - 6), words.size()), words);
-  EXPECT_LE(column + static_cast<int>(words.size()) - 1, 74);
-  EXPECT_EQ(Readable(words), "¡ERROR DE MONITOR!");
-}
-
-TEST(SpanishEditionTest, TheMonitorErrorMessageStandsOnTheEnglishRowsInsideTheFrame) {
-  std::vector<int> rows;
-  std::vector<ProseRow> prose;
-  for (const es::MonitorErrorRow& row : es::MonitorErrorRows()) {
-    rows.push_back(row.row);
-    prose.push_back({static_cast<std::uint16_t>(row.row), row.text});
-  }
-  EXPECT_EQ(rows, (std::vector<int>{6, 7, 8, 10, 11, 12, 14, 15, 16, 17, 19, 20, 21}));
-  // Written from column 11, a row of 61 ends at column 71, inside the frame.
-  for (const Paragraph& p : Paragraphs("monitor error", prose)) ExpectRowRule(p, 61);
-}
-
-TEST(SpanishEditionTest, TheClosingNoticeCarriesTheNameAndTheYearOnRow25) {
-  const std::string notice = es::ClosingNotice(1995);
-  EXPECT_TRUE(notice.starts_with("Pastorion")) << Readable(notice);
-  EXPECT_NE(notice.find("1995"), std::string::npos);
-  // Written from column 13 of an 80-column row.
-  EXPECT_LE(13 + static_cast<int>(notice.size()) - 1, 80);
-  ExpectSpanishLetters(notice, "the closing notice");
+TEST(SpanishEditionTest, TheClosingNoticeCarriesTheNameAndFitsRow25) {
+  const ClosingNotice& notice = es::ClosingNoticeWords();
+  EXPECT_TRUE(notice.lead.starts_with("Pastorion")) << Readable(notice.lead);
+  // Written from column 13 of an 80-column row, with a four-digit year.
+  EXPECT_LE(13 + static_cast<int>(notice.lead.size() + 4 + notice.tail.size()) - 1, 80);
+  ExpectSpanishLetters(notice.tail, "the closing notice");
 }
 
 TEST(SpanishEditionTest, TheStartUpMessagesUseSpanishLetters) {
-  ExpectSpanishLetters(es::GraphicsErrorLead(), "the graphics error");
-  ExpectSpanishLetters(es::NoMouseMessage(), "the missing mouse");
-  for (std::uint8_t mode = 0; mode <= 2; ++mode) {
-    ExpectSpanishLetters(es::MouseModeLine(mode), "a mouse mode");
+  ExpectSpanishLetters(es::StartUp().graphics_error, "the graphics error");
+  ExpectSpanishLetters(es::MouseCheck().no_mouse, "the missing mouse");
+  for (const std::string_view line : es::MouseCheck().mode_lines) {
+    ExpectSpanishLetters(line, "a mouse mode");
   }
-  EXPECT_EQ(Readable(es::NoMouseMessage()), "Error del ratón: ¡el ratón no está instalado!");
+  EXPECT_EQ(Readable(es::MouseCheck().no_mouse), "Error del ratón: ¡el ratón no está instalado!");
 }
 
 }  // namespace

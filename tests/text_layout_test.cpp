@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -21,7 +22,7 @@ TEST(TextLayoutTest, EveryStoredTextKeepsTheRowRule) {
 std::map<std::string, std::set<std::string>> LabelsBySource() {
   std::map<std::string, std::set<std::string>> labels;
   for (const TextSource& source : TextSources()) {
-    for (const Paragraph& paragraph : source.paragraphs()) {
+    for (const Paragraph& paragraph : ParagraphsOf(source)) {
       labels[std::string(source.name)].insert(
           paragraph.variant.empty() ? paragraph.place : paragraph.place + " " + paragraph.variant);
     }
@@ -29,45 +30,63 @@ std::map<std::string, std::set<std::string>> LabelsBySource() {
   return labels;
 }
 
-TEST(TextLayoutTest, TheSourcesCoverEveryStoredTextInEachOfItsForms) {
-  std::map<std::string, std::set<std::string>> expected;
-  for (const AdvicePage& page : AdviceCatalogue()) {
+// The labels an edition's sources must cover, named with `prefix`, given its
+// advice pages, its words for the forms of address and the spouse, and the
+// statements that vary with the minister's sex.
+void ExpectEdition(std::map<std::string, std::set<std::string>>& expected,
+                   const std::string& prefix, const std::array<AdvicePage, 25>& pages,
+                   const std::array<std::string, 4>& words, const std::set<int>& varying) {
+  const auto& [brother, sister, wife, husband] = words;
+  for (const AdvicePage& page : pages) {
     const std::string name(page.area_name);
-    auto& labels = expected["advice pages"];
+    auto& labels = expected[prefix + "advice pages"];
     if (page.takes_spouse_word) {
-      labels.insert({name + " for \"wife\"", name + " for \"husband\""});
+      labels.insert({name + " for \"" + wife + "\"", name + " for \"" + husband + "\""});
     } else {
       labels.insert(name);
     }
   }
-  expected["print confirmation"] = {"before a print", "after not ready", "after out of paper",
-                                    "after a write fault", "after a general failure"};
-  expected["opening dialogue"] = {"briefing, mood 0", "briefing, mood 1", "briefing, mood 2",
-                                  "information"};
+  expected[prefix + "print confirmation"] = {"before a print", "after not ready",
+                                             "after out of paper", "after a write fault",
+                                             "after a general failure"};
+  expected[prefix + "opening dialogue"] = {"instruction",      "form of address",
+                                           "briefing, mood 0", "briefing, mood 1",
+                                           "briefing, mood 2", "information"};
+  expected[prefix + "monitor error"] = {"message"};
   // The summaries that insert the count of serious areas, with the counts
   // they are shown with; S7 writes its "6" out.
   const std::map<int, std::string_view> kCounts = {{5, "234"}, {6, "5"}, {9, "2345"}};
   for (int number = 1; number <= kSummaryCount; ++number) {
-    for (const std::string form : {"Brother", "Sister"}) {
+    for (const std::string& form : {brother, sister}) {
       const std::string label = "S" + std::to_string(number) + " for \"" + form + "\"";
       const auto counts = kCounts.find(number);
       if (counts == kCounts.end()) {
-        expected["diagnosis summaries"].insert(label);
+        expected[prefix + "diagnosis summaries"].insert(label);
         continue;
       }
       for (const char digit : counts->second) {
-        expected["diagnosis summaries"].insert(label + " with SeriousCount " + digit);
+        expected[prefix + "diagnosis summaries"].insert(label + " with SeriousCount " + digit);
       }
     }
   }
   for (int n = 1; n <= kStatementCount; ++n) {
     const std::string place = "statement " + std::to_string(n);
-    if (n == 2 || n == 27 || n == 39 || n == 52) {
-      expected["statement bank"].insert({place + " for \"wife\"", place + " for \"husband\""});
+    if (varying.contains(n)) {
+      expected[prefix + "statement bank"].insert(
+          {place + " for \"" + wife + "\"", place + " for \"" + husband + "\""});
     } else {
-      expected["statement bank"].insert(place);
+      expected[prefix + "statement bank"].insert(place);
     }
   }
+}
+
+TEST(TextLayoutTest, TheSourcesCoverEveryStoredTextOfBothEditionsInEachOfItsForms) {
+  std::map<std::string, std::set<std::string>> expected;
+  ExpectEdition(expected, "", AdviceCatalogue(), {"Brother", "Sister", "wife", "husband"},
+                {2, 27, 39, 52});
+  ExpectEdition(expected, "Spanish ", es::AdviceCatalogue(),
+                {"Hermano", "Hermana", "esposa", "esposo"},
+                {2, 4, 17, 27, 28, 33, 39, 41, 52, 67, 70, 74});
   EXPECT_EQ(LabelsBySource(), expected);
 }
 
@@ -83,6 +102,8 @@ TEST(TextLayoutTest, SummariesAreBuiltWithTheCountsTheyAreShownWith) {
   for (const Case& c : kCases) EXPECT_EQ(SeriousCountsShowing(c.summary), c.digits) << c.summary;
 
   std::vector<std::string> s5_sister_3;
+  RunState state;
+  const RunStateScope scope(state);
   for (const Paragraph& paragraph : SummaryParagraphs()) {
     if (paragraph.place == "S5" && paragraph.variant == "for \"Sister\" with SeriousCount 3" &&
         paragraph.first_row == 8) {
@@ -117,6 +138,8 @@ TEST(TextLayoutTest, StatementsAreTakenFromTheBankLeavingItAsItWas) {
 }
 
 TEST(TextLayoutTest, AdvicePagesSplitIntoTheirTwoParagraphs) {
+  RunState state;
+  const RunStateScope scope(state);
   for (const AdvicePage& page : AdviceCatalogue()) {
     const AdviceParagraphs split = SplitAdvicePage(page, "husband");
     EXPECT_EQ(split.first.size(), static_cast<std::size_t>(page.gap_row - kAdviceFirstRow));
@@ -125,10 +148,14 @@ TEST(TextLayoutTest, AdvicePagesSplitIntoTheirTwoParagraphs) {
   const AdviceParagraphs home = SplitAdvicePage(AdviceCatalogue()[1], "husband");
   EXPECT_EQ(home.first.back(), "less attention to her husband and children.");
   EXPECT_TRUE(home.second[1].starts_with("your husband."));
+
+  state.Edition = Edition::kSpanish;
+  const AdviceParagraphs vida = SplitAdvicePage(es::AdviceCatalogue()[1], "esposo");
+  EXPECT_EQ(vida.first.back(), "a su esposo y a sus hijos.");
 }
 
 TEST(TextLayoutTest, DialogueRowsSplitIntoParagraphsAtTheGapsBetweenRowNumbers) {
-  const std::vector<Paragraph> paragraphs = ProseParagraphs("information", InformationRows());
+  const std::vector<Paragraph> paragraphs = ProseParagraphs("information", Dialogue().information);
   ASSERT_EQ(paragraphs.size(), 4u);
   const int first_rows[] = {5, 8, 12, 18};
   const std::size_t sizes[] = {2, 3, 5, 3};
@@ -190,6 +217,31 @@ TEST(TextLayoutTest, AParagraphThatKeepsTheRuleHasNoFaults) {
     }
   }
   EXPECT_TRUE(CheckParagraph({"After thinking it through,  things do", "seem."}, kRightColumnWidth)
+                  .empty());
+}
+
+TEST(TextLayoutTest, TheSpanishAlphabetLetsItsLettersAndSignsThroughAndNothingElse) {
+  using namespace pc::literals;
+  EXPECT_TRUE(CheckParagraph({std::string("¿Qué  año,"_cp850), std::string("señor?"_cp850)}, 10,
+                             kSpanishAlphabet)
+                  .empty());
+  // A word broken before an accented letter is carried on by it.
+  EXPECT_TRUE(CheckParagraph({std::string("Una  acci-"_cp850), std::string("ón."_cp850)}, 10,
+                             kSpanishAlphabet)
+                  .empty());
+  EXPECT_FALSE(
+      CheckParagraph({std::string("¿Qué  año,"_cp850), std::string("señor?"_cp850)}, 10).empty())
+      << "English rows hold ASCII alone";
+  // Code page 850's other letters and signs stay outside: ç, ø, the pound.
+  for (const std::string_view stray : {"ç"_cp850, "ø"_cp850, "£"_cp850}) {
+    const std::vector<Violation> found =
+        CheckParagraph({"one" + std::string(stray)}, 10, kSpanishAlphabet);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].problem.find("at column 4"), std::string::npos) << found[0].problem;
+  }
+  EXPECT_TRUE(CheckStatementRows(
+                  {std::string("4. Me siento obli-"_cp850), std::string("   gada a más."_cp850)},
+                  20, kSpanishAlphabet)
                   .empty());
 }
 

@@ -18,8 +18,6 @@ constexpr Marker kPronounMarkers[] = {
 };
 constexpr std::string_view kSpouseMarker = "{wife}";
 
-bool IsSister(std::string_view spouse_word) { return spouse_word == "husband"; }
-
 }  // namespace
 
 int AdviceRowNumber(const AdvicePage& page, int index) {
@@ -27,8 +25,9 @@ int AdviceRowNumber(const AdvicePage& page, int index) {
   return row < page.gap_row ? row : row + 1;
 }
 
-std::string BuildAdviceRow(const AdviceRow& row, std::string_view spouse_word) {
-  const bool sister = IsSister(spouse_word);
+std::string BuildAdviceRow(const AdviceRow& row, std::string_view spouse_word,
+                           std::string_view husband_word) {
+  const bool sister = spouse_word == husband_word;
   const std::string_view stored = sister && !row.husband_text.empty() ? row.husband_text : row.text;
   std::string built;
   built.reserve(stored.size());

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "run_state/edition.h"
+
 namespace pastorion {
 
 // One stored row. Most rows are fixed text. A gendered row is built anew in
@@ -15,7 +17,9 @@ namespace pastorion {
 //    Sister, "his" otherwise), {wife} (SpouseWord itself) and {he} ("she" for
 //    a Sister, " he" otherwise), each worked out as the row is built;
 //  - a whole-row alternative: `husband_text` is the row shown when SpouseWord
-//    is "husband", `text` the row shown otherwise.
+//    is the edition's word for husband, `text` the row shown otherwise.
+// The markers' words are English; the Spanish pages have whole-row
+// alternatives alone.
 struct AdviceRow {
   std::string_view text;
   std::string_view husband_text = {};
@@ -36,7 +40,10 @@ struct AdvicePage {
 // The panel row on which rows[index] stands.
 int AdviceRowNumber(const AdvicePage& page, int index);
 
-// Builds the text of a row for the given SpouseWord.
-std::string BuildAdviceRow(const AdviceRow& row, std::string_view spouse_word);
+// Builds the text of a row for the given SpouseWord: a Sister's row when it
+// is `husband_word`, the edition's word for husband (the English one's unless
+// given).
+std::string BuildAdviceRow(const AdviceRow& row, std::string_view spouse_word,
+                           std::string_view husband_word = kAddressWords.husband);
 
 }  // namespace pastorion

@@ -4,11 +4,15 @@
 #include <string>
 
 #include "advice/advice_catalogue.h"
+#include "advice/advice_catalogue_es.h"
+#include "advice/advice_screen_es.h"
 #include "advice/print_messages.h"
+#include "advice/print_messages_es.h"
 #include "hw/mouse_services.h"
 #include "pc/graphics.h"
 #include "pc/short_string.h"
 #include "pc/system.h"
+#include "run_state/edition.h"
 #include "run_state/run_state.h"
 #include "ui/colours.h"
 #include "ui/panel.h"
@@ -19,18 +23,20 @@
 namespace pastorion {
 namespace {
 
-constexpr std::array<Button, 3> kBarButtons = {{
-    {"Print", 244, 397},
-    {"Continue", 340, 397},
-    kQuitButton,
-}};
-constexpr std::array<Button, 3> kConfirmationButtons = {{
-    {"Print", 260, 178},
-    {"Cancel", 356, 178},
-    kQuitButton,
-}};
+constexpr AdviceScreenButtons kButtons{
+    .bar = {{{"Print", 244, 397}, {"Continue", 340, 397}}},
+    .confirmation = {{{"Print", 260, 178}, {"Cancel", 356, 178}}},
+};
 enum BarChoice : std::size_t { kBarPrint, kBarContinue, kBarQuit };
 enum ConfirmationChoice : std::size_t { kConfirmPrint, kConfirmCancel, kConfirmQuit };
+
+const AdviceScreenButtons& Buttons() { return InEdition(kButtons, es::AdviceButtons()); }
+const PrintWords& PrintWordsInEdition() { return InEdition(PrintMessages(), es::PrintMessages()); }
+
+// A pair of buttons and the Quit button after them, as a wait tests them.
+std::array<Button, 3> WithQuit(const std::array<Button, 2>& pair) {
+  return {pair[0], pair[1], QuitButtonInEdition()};
+}
 
 void Draw(const Button& button) { AdviceButtons.DrawButton(button.caption, button.x, button.y); }
 
@@ -65,12 +71,13 @@ void ShowConfirmation(const PrintMessage& message, bool after_failure) {
   run.PrintMirror = 0;
   WriteAdviceLine(5, message.first);
   WriteAdviceLine(6, message.second);
-  Draw(kConfirmationButtons[kConfirmPrint]);
-  Draw(kConfirmationButtons[kConfirmCancel]);
+  const std::array<Button, 3> buttons = WithQuit(Buttons().confirmation);
+  Draw(buttons[kConfirmPrint]);
+  Draw(buttons[kConfirmCancel]);
   if (after_failure) AdviceButtons.MissBuzz();
   MouseMoveTo(321, 202);
   MouseShow();
-  const auto choice = AdviceButtons.WaitForChoice(kConfirmationButtons);
+  const auto choice = AdviceButtons.WaitForChoice(buttons);
   if (choice == kConfirmQuit) QuitProgram();
   run.PrintMirror = choice == kConfirmPrint ? 1 : 0;
 }
@@ -80,7 +87,7 @@ void ShowConfirmation(const PrintMessage& message, bool after_failure) {
 void ShowAdvice(std::string_view name) {
   const pc::ShortString<255> area_name(name);
   ClearPanel();
-  for (const AdvicePage& page : AdviceCatalogue()) {
+  for (const AdvicePage& page : InEdition(AdviceCatalogue(), es::AdviceCatalogue())) {
     if (page.area_name == std::string_view(area_name)) {
       RunAdvicePage(page, RunState::Current().SpouseWord);
       return;
@@ -107,18 +114,22 @@ void WriteAdviceLine(std::int16_t row, std::string_view text) {
   NoteRow(kLeftColumnX, top, line);
 }
 
-void PrintConfirmation() { ShowConfirmation(PrintPrompt(), false); }
+void PrintConfirmation() { ShowConfirmation(PrintWordsInEdition().prompt, false); }
 
-void PrintFailed() { ShowConfirmation(PrintFailureMessage(RunState::Current().PrintError), true); }
+void PrintFailed() {
+  ShowConfirmation(PrintFailureMessage(PrintWordsInEdition(), RunState::Current().PrintError),
+                   true);
+}
 
 void AdviceButtonBar() {
   RunState& run = RunState::Current();
   run.AdviceButtons.PressedLook = false;
-  Draw(kBarButtons[kBarPrint]);
-  Draw(kBarButtons[kBarContinue]);
+  const std::array<Button, 3> buttons = WithQuit(Buttons().bar);
+  Draw(buttons[kBarPrint]);
+  Draw(buttons[kBarContinue]);
   MouseMoveTo(303, 404);
   MouseShow();
-  const auto choice = AdviceButtons.WaitForChoice(kBarButtons);
+  const auto choice = AdviceButtons.WaitForChoice(buttons);
   if (choice == kBarQuit) QuitProgram();
   if (choice == kBarPrint) {
     run.PrintMirror = 1;
@@ -133,7 +144,7 @@ void RunAdvicePage(const AdvicePage& page, std::string_view spouse_word) {
     run.PrintError = 0;
     for (int i = 0; i < kAdviceRowsPerPage; ++i) {
       WriteAdviceLine(static_cast<std::int16_t>(AdviceRowNumber(page, i)),
-                      BuildAdviceRow(page.rows[i], spouse_word));
+                      BuildAdviceRow(page.rows[i], spouse_word, AddressWordsInEdition().husband));
     }
     if (run.PrintMirror == 1) {
       PrintLine("");

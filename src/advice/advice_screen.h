@@ -2,11 +2,13 @@
 // and the print confirmation.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "advice/advice_page.h"
 #include "ui/panel.h"
+#include "ui/push_button.h"
 
 namespace pastorion {
 
@@ -25,5 +27,13 @@ void PrintConfirmation();
 void PrintFailed();
 // The pass loop of one page: screen pass, button bar, optional print pass.
 void RunAdvicePage(const AdvicePage& page, std::string_view spouse_word);
+
+// The advice screens' own buttons in one edition: "Print" and "Continue" on
+// the bar under a page, "Print" and "Cancel" on the print confirmation. The
+// Quit button follows each pair.
+struct AdviceScreenButtons {
+  std::array<Button, 2> bar;
+  std::array<Button, 2> confirmation;
+};
 
 }  // namespace pastorion

@@ -1,16 +1,12 @@
 // The Spanish edition's buttons of the advice screens: the bar under a page
-// and the print confirmation, each with the Quit button last.
+// and the print confirmation.
 #pragma once
 
-#include <array>
-
-#include "ui/push_button.h"
+#include "advice/advice_screen.h"
 
 namespace pastorion::es {
 
-// Print, Continue, Quit. Texts are code page 850 bytes.
-const std::array<Button, 3>& BarButtons();
-// Print, Cancel, Quit.
-const std::array<Button, 3>& ConfirmationButtons();
+// Code page 850 bytes.
+const AdviceScreenButtons& AdviceButtons();
 
 }  // namespace pastorion::es

@@ -12,11 +12,24 @@ struct PrintMessage {
   std::string_view second;  // row 6
 };
 
-// The message before a print.
-PrintMessage PrintPrompt();
+// The confirmation's rows in one edition: before a print, and after a
+// failed pass the row that names the failure (not ready or off line, out of
+// paper, a write fault, and any other as a general failure) over the row
+// that offers to try again.
+struct PrintWords {
+  PrintMessage prompt;
+  std::string_view not_ready;
+  std::string_view out_of_paper;
+  std::string_view write_fault;
+  std::string_view general_failure;
+  std::string_view try_again;
+};
+
+// The English edition's; the Spanish ones are in print_messages_es.h.
+const PrintWords& PrintMessages();
+
 // The message after a print pass that failed with `error`, the run-time
-// error number of the printer's failure: not ready or off line, out of paper,
-// a write fault, and any other as a general failure.
-PrintMessage PrintFailureMessage(std::uint16_t error);
+// error number of the printer's failure.
+PrintMessage PrintFailureMessage(const PrintWords& words, std::uint16_t error);
 
 }  // namespace pastorion

@@ -3,36 +3,20 @@
 #include "pc/code_page_850.h"
 
 namespace pastorion::es {
-namespace {
 
 using namespace pc::literals;
 
-// The run-time error numbers of the printer's failures.
-constexpr std::uint16_t kNotReady = 152;
-constexpr std::uint16_t kOutOfPaper = 159;
-constexpr std::uint16_t kWriteFault = 160;
-
-constexpr std::string_view kTryAgain =
-    "haga clic en \"Imprimir\" para reintentar o en \"Cancelar\"."_cp850;
-
-}  // namespace
-
-PrintMessage PrintPrompt() {
-  return {"Asegúrese de que su impresora esté EN LÍNEA y luego haga clic"_cp850,
-          "en \"Imprimir\" para imprimir o en \"Cancelar\" para cancelar."_cp850};
-}
-
-PrintMessage PrintFailureMessage(std::uint16_t error) {
-  switch (error) {
-    case kNotReady:
-      return {"La impresora no está lista o está FUERA DE LÍNEA.  Revísela y"_cp850, kTryAgain};
-    case kOutOfPaper:
-      return {"La  impresora  se  ha quedado  sin  papel.  Póngale  papel  y"_cp850, kTryAgain};
-    case kWriteFault:
-      return {"La  impresora  indica  un  error  de  escritura.  Revísela  y"_cp850, kTryAgain};
-    default:
-      return {"La impresora  indica que  hay un  fallo general.  Revísela  y"_cp850, kTryAgain};
-  }
+const PrintWords& PrintMessages() {
+  static constexpr PrintWords kWords{
+      .prompt = {"Asegúrese de que su impresora esté EN LÍNEA y luego haga clic"_cp850,
+                 "en \"Imprimir\" para imprimir o en \"Cancelar\" para cancelar."},
+      .not_ready = "La impresora no está lista o está FUERA DE LÍNEA.  Revísela y"_cp850,
+      .out_of_paper = "La  impresora  se  ha quedado  sin  papel.  Póngale  papel  y"_cp850,
+      .write_fault = "La  impresora  indica  un  error  de  escritura.  Revísela  y"_cp850,
+      .general_failure = "La impresora  indica que  hay un  fallo general.  Revísela  y"_cp850,
+      .try_again = "haga clic en \"Imprimir\" para reintentar o en \"Cancelar\".",
+  };
+  return kWords;
 }
 
 std::string_view PageMayStillPrint() {

@@ -2,19 +2,18 @@
 // after a failed print pass.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "advice/print_messages.h"
 
 namespace pastorion::es {
 
-// As the English PrintPrompt and PrintFailureMessage. Texts are code page
-// 850 bytes.
-PrintMessage PrintPrompt();
-PrintMessage PrintFailureMessage(std::uint16_t error);
+// Code page 850 bytes.
+const PrintWords& PrintMessages();
 
-// The failure screen's row 10: the page may print all the same.
+// The failure screen's row 10, for a page that may print all the same. The
+// English screen has no such row yet: it is to be shown where the English
+// one will be.
 std::string_view PageMayStillPrint();
 
 }  // namespace pastorion::es

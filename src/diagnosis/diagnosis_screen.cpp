@@ -1,12 +1,15 @@
 #include "diagnosis/diagnosis_screen.h"
 
 #include <array>
+#include <span>
 
 #include "advice/advice_screen.h"
 #include "diagnosis/summaries.h"
+#include "diagnosis/summaries_es.h"
 #include "hw/mouse_services.h"
 #include "pc/system.h"
 #include "questionnaire/area_table.h"
+#include "run_state/edition.h"
 #include "run_state/run_state.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
@@ -24,12 +27,16 @@ void WriteSummary() {
   const RunState& run = RunState::Current();
   const int summary = ChooseSummary(run.Mood, run.SeriousCount);
   if (summary == 0) return;
-  for (const SummaryRow& row : SummaryRows(summary)) {
+  const std::span<const SummaryRow> rows =
+      InEdition(SummaryRows(summary), es::SummaryRows(summary));
+  for (const SummaryRow& row : rows) {
     WriteRightLine(row.row, BuildSummaryRow(row, run.FormOfAddress, run.SeriousCount));
   }
 }
 
-// The six shortlisted areas, entry 1 at the top, then "Quit".
+// The six shortlisted areas, entry 1 at the top, then "Quit". The captions
+// are the areas' names in the run's edition, and so the keys of its advice
+// pages.
 std::array<Button, kShortlistLength + 1> ScreenButtons() {
   const RunState& run = RunState::Current();
   std::array<Button, kShortlistLength + 1> buttons{};
@@ -37,7 +44,7 @@ std::array<Button, kShortlistLength + 1> ScreenButtons() {
     buttons[i - 1] = {run.Shortlist[i].Name, kAreaButtonX,
                       static_cast<std::int16_t>(kFirstAreaButtonY + kAreaButtonSpacing * (i - 1))};
   }
-  buttons[kQuitChoice] = kQuitButton;
+  buttons[kQuitChoice] = QuitButtonInEdition();
   return buttons;
 }
 

@@ -24,7 +24,8 @@ struct SummaryRow {
 
 inline constexpr int kSummaryCount = 9;
 
-// The rows of summary `number` (1 to 9), in row order.
+// The rows of the English summary `number` (1 to 9), in row order; the
+// Spanish summaries are in summaries_es.h.
 std::span<const SummaryRow> SummaryRows(int number);
 
 // The summary for a Mood (2 Fine, 1 Middling, 0 Terrible) and a SeriousCount

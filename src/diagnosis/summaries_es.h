@@ -1,6 +1,6 @@
-// The Spanish edition's nine summaries of the diagnosis screen. The English
-// choice of a summary by Mood and SeriousCount (ChooseSummary) and the
-// building of a row (BuildSummaryRow) serve them as they are.
+// The Spanish edition's nine summaries of the diagnosis screen. The choice of
+// a summary by Mood and SeriousCount (ChooseSummary) and the building of a
+// row (BuildSummaryRow) are the same for every edition.
 #pragma once
 
 #include <span>

@@ -5,14 +5,16 @@
 #include <string_view>
 
 #include "hw/cursor_shape.h"
+#include "hw/display_gate_es.h"
 #include "pc/crt.h"
 #include "pc/graphics.h"
 #include "pc/system.h"
+#include "run_state/edition.h"
 
 namespace pastorion {
 namespace {
 
-// Code page 437 double-line box drawing.
+// Double-line box drawing, at the same bytes in code pages 437 and 850.
 constexpr char kTopLeft = '\xC9';
 constexpr char kTopRight = '\xBB';
 constexpr char kBottomLeft = '\xC8';
@@ -24,17 +26,13 @@ constexpr char kRightJoint = '\xB9';
 
 constexpr int kFrameColumn = 6;
 constexpr int kInnerWidth = 68;
+constexpr int kHeadingLead = 27;
 constexpr std::uint8_t kLightGrey = 7;
 constexpr std::uint8_t kBlinkingLightGrey = 135;
 
 std::string FrameRow(char left, char fill, char right) {
   return left + std::string(kInnerWidth, fill) + right;
 }
-
-struct MessageRow {
-  int row;
-  std::string_view text;
-};
 
 constexpr std::array<MessageRow, 13> kMessage = {{
     {6, "PASTORION has been  designed  for  use  with  MCGA,"},
@@ -52,7 +50,25 @@ constexpr std::array<MessageRow, 13> kMessage = {{
     {21, "placement of your computer monitor!"},
 }};
 
+constexpr MonitorErrorWords kMonitorErrorWords{"PASTORION : MONITOR ERROR!", "MONITOR ERROR!",
+                                               kMessage};
+
+// The frame's top row with the heading inside it after its lead.
+std::string HeadingRow(std::string_view heading) {
+  std::string inside(kInnerWidth, ' ');
+  inside.replace(kHeadingLead, heading.size(), heading);
+  return kVertical + inside + kVertical;
+}
+
+// The column of the heading's blinking words, its last ones.
+int BlinkingColumn(const MonitorErrorWords& words) {
+  return kFrameColumn + 1 + kHeadingLead +
+         static_cast<int>(words.heading.size() - words.blinking.size());
+}
+
 }  // namespace
+
+const MonitorErrorWords& MonitorError() { return kMonitorErrorWords; }
 
 void RunDisplayGate(std::int16_t& driver, std::int16_t& mode) {
   std::int16_t detected_mode = 0;
@@ -71,26 +87,26 @@ void RunDisplayGate(std::int16_t& driver, std::int16_t& mode) {
 }
 
 void ShowMonitorError() {
+  const MonitorErrorWords& words = InEdition(MonitorError(), es::MonitorError());
   pc::ClrScr();
   pc::TextColor(kLightGrey);
   pc::GotoXY(kFrameColumn, 2);
   pc::Write(FrameRow(kTopLeft, kHorizontal, kTopRight));
   pc::GotoXY(kFrameColumn, 3);
-  pc::Write(kVertical + std::string(27, ' ') + "PASTORION : MONITOR ERROR!" + std::string(15, ' ') +
-            kVertical);
+  pc::Write(HeadingRow(words.heading));
   pc::GotoXY(kFrameColumn, 4);
   pc::Write(FrameRow(kLeftJoint, kHorizontal, kRightJoint));
 
   pc::TextColor(kBlinkingLightGrey);
-  pc::GotoXY(46, 3);
-  pc::Write("MONITOR ERROR!");
+  pc::GotoXY(BlinkingColumn(words), 3);
+  pc::Write(words.blinking);
 
   pc::TextColor(kLightGrey);
   for (int row = 5; row <= 22; ++row) {
     pc::GotoXY(kFrameColumn, row);
     pc::Write(FrameRow(kVertical, ' ', kVertical));
   }
-  for (const MessageRow& line : kMessage) {
+  for (const MessageRow& line : words.message) {
     pc::GotoXY(11, line.row);
     pc::WriteLn(line.text);
   }

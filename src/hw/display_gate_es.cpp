@@ -9,16 +9,9 @@ namespace {
 
 using namespace pc::literals;
 
-// The heading keeps the English heading's place: 27 blanks after the frame's
-// left side, so that the words after "PASTORION : " start at column 46 in
-// both editions, and blanks after it to the frame's right side.
-constexpr std::string_view kHeading = "PASTORION : ¡ERROR DE MONITOR!"_cp850;
-constexpr std::string_view kBlinkingWords = "¡ERROR DE MONITOR!"_cp850;
-constexpr std::size_t kHeadingLead = 27;
-
 // At column 11 on the English rows, each at most 61 characters wide, so that
 // it ends inside the frame.
-constexpr std::array<MonitorErrorRow, 13> kMessage = {{
+constexpr std::array<MessageRow, 13> kMessage = {{
     {6, "PASTORION ha  sido diseñado  para usarse  solo con  monitores"_cp850},
     {7, "MCGA,  IBM8514,  VGA y SuperVGA.  No funcionará con monitores"_cp850},
     {8, "Hercules, CGA, EGA ni de otro tipo."_cp850},
@@ -36,19 +29,12 @@ constexpr std::array<MonitorErrorRow, 13> kMessage = {{
 
 }  // namespace
 
-std::string MonitorErrorHeadingRow() {
-  std::string inside(kMonitorErrorInnerWidth, ' ');
-  inside.replace(kHeadingLead, kHeading.size(), kHeading);
-  return kMonitorErrorVertical + inside + kMonitorErrorVertical;
+// The heading keeps the English heading's lead, so that its blinking words,
+// after "PASTORION : " as in English, start at column 46 in both editions.
+const MonitorErrorWords& MonitorError() {
+  static constexpr MonitorErrorWords kWords{"PASTORION : ¡ERROR DE MONITOR!"_cp850,
+                                            "¡ERROR DE MONITOR!"_cp850, kMessage};
+  return kWords;
 }
-
-std::string_view MonitorErrorBlinkingWords() { return kBlinkingWords; }
-
-int MonitorErrorBlinkingColumn() {
-  const std::size_t offset = kHeading.size() - kBlinkingWords.size();
-  return static_cast<int>(kMonitorErrorFrameColumn + 1 + kHeadingLead + offset);
-}
-
-std::span<const MonitorErrorRow> MonitorErrorRows() { return kMessage; }
 
 }  // namespace pastorion::es

@@ -4,16 +4,23 @@
 #include <utility>
 
 #include "hw/cursor_shape.h"
+#include "hw/mouse_services_es.h"
 #include "pc/crt.h"
 #include "pc/dos.h"
 #include "pc/graphics.h"
 #include "pc/system.h"
+#include "run_state/edition.h"
 #include "run_state/run_state.h"
 
 namespace pastorion {
 namespace {
 
 constexpr std::size_t kWorkAreaBytes = 257;
+
+constexpr MouseCheckWords kMouseCheckWords{
+    "Mouse Error: Mouse not installed!",
+    {"Mouse Mode: Microsoft Mouse Mode", "Mouse Mode: PC Mouse Mode",
+     "Mouse Mode: Unrecognised Mouse Mode"}};
 
 // The driver calls share the run's one register record.
 pc::Registers& DriverRegisters() { return RunState::Current().MouseRegisters; }
@@ -105,23 +112,14 @@ void CheckMouse() {
   MouseInit();
   pc::GotoXY(24, 1);
   const RunState& run = RunState::Current();
+  const MouseCheckWords& words = InEdition(kMouseCheckWords, es::MouseCheck());
   if (!run.MousePresent) {
     pc::RestoreCrtMode();
-    pc::Write("Mouse Error: Mouse not installed!");
+    pc::Write(words.no_mouse);
     RestoreNormalCursor();
     pc::Halt(0);
   }
-  switch (run.MouseMode) {
-    case 0:
-      pc::WriteLn("Mouse Mode: Microsoft Mouse Mode");
-      break;
-    case 1:
-      pc::WriteLn("Mouse Mode: PC Mouse Mode");
-      break;
-    default:
-      pc::WriteLn("Mouse Mode: Unrecognised Mouse Mode");
-      break;
-  }
+  pc::WriteLn(words.mode_lines.at(run.MouseMode));
   MouseSetRange(10, 10, 630, 460);
 }
 

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "hw/mouse_services.h"
+#include "interview/opening_dialogue_es.h"
 #include "pc/crt.h"
 #include "pc/dos.h"
 #include "pc/graphics.h"
 #include "questionnaire/statement_bank.h"
+#include "run_state/edition.h"
 #include "run_state/run_state.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
@@ -58,6 +60,35 @@ constexpr std::array<ProseRow, 13> kInformation{{
     {20, "thankful that you haven't got them!"},
 }};
 
+constexpr DialogueWords kDialogue{
+    .greetings = {{
+        {0, "morning", "Good morning!", "How's the ministry treating you this morning?"},
+        {12, "afternoon", "Good afternoon!", "How's the ministry treating you this afternoon?"},
+        {18, "evening", "Good evening!", "How's the ministry treating you this evening?"},
+    }},
+    .instruction = {"Please use your left mouse button to click on the appropriate", "box."},
+    .mood_buttons = {{{"Fine!", 170, 245}, {"Middling", 275, 245}, {"Terrible!", 400, 245}}},
+    .replies = {"Oh dear. Nobody said the ministry is easy.", "Hmm... it has its ups and downs.",
+                "Excellent!"},
+    .address_question = {"Tell me - since I can't see you from where I  am - are you  a",
+                         "Brother or a Sister?"},
+    .address_buttons = {{{kAddressWords.brother, 224, 323}, {kAddressWords.sister, 360, 323}}},
+    .thanks_lead = "Ah - thank you, ",
+    .thanks_tail = "!",
+    .introduction = "Call me Jorim!",
+    .introduction_buttons = {{{"Information", 216, 382}, {"Continue", 360, 382}}},
+    .briefing_lead = "Well, ",
+    .briefing_tail = ", I'm here to talk about your ministry.",
+    .encouragements = {kTerribleEncouragement, kMiddlingEncouragement, kFineEncouragement},
+    .questionnaire_account = kQuestionnaireAccount,
+    .send_off = "Here we go then!...",
+    .briefing_continue = {"Continue", 288, 345},
+    .information = kInformation,
+    .information_continue = {"Continue", 340, 389},
+};
+
+const DialogueWords& Words() { return InEdition(kDialogue, es::Dialogue()); }
+
 void WriteRows(std::span<const ProseRow> rows) {
   for (const ProseRow& row : rows) WriteLeftLine(row.row, row.text);
 }
@@ -66,6 +97,16 @@ void WriteRows(std::span<const ProseRow> rows) {
 void UseRowTextSettings() {
   pc::SetTextJustify(pc::kLeftText, pc::kTopText);
   pc::SetTextStyle(pc::kDefaultFont, pc::kHorizDir, 1);
+}
+
+// A screen's own buttons and the Quit button after them, as its wait tests
+// them.
+template <std::size_t N>
+std::array<Button, N + 1> WithQuit(const std::array<Button, N>& own) {
+  std::array<Button, N + 1> buttons{};
+  for (std::size_t i = 0; i < N; ++i) buttons[i] = own[i];
+  buttons[N] = QuitButtonInEdition();
+  return buttons;
 }
 
 void DrawButtons(std::span<const Button> buttons) {
@@ -85,6 +126,25 @@ std::optional<std::size_t> Ask(std::span<const Button> buttons, std::int16_t poi
 
 }  // namespace
 
+const DialogueWords& Dialogue() { return kDialogue; }
+
+const Greeting& GreetingAt(const DialogueWords& words, std::uint16_t hour) {
+  std::size_t chosen = 0;
+  for (std::size_t i = 0; i < words.greetings.size(); ++i) {
+    if (hour >= words.greetings[i].first_hour) chosen = i;
+  }
+  return words.greetings[chosen];
+}
+
+std::vector<ProseRow> BriefingRows(const DialogueWords& words, std::uint8_t mood) {
+  std::vector<ProseRow> rows;
+  if (mood < words.encouragements.size()) {
+    rows.assign(words.encouragements[mood].begin(), words.encouragements[mood].end());
+  }
+  rows.insert(rows.end(), words.questionnaire_account.begin(), words.questionnaire_account.end());
+  return rows;
+}
+
 void SetUpScreen() {
   SetPanelPalette();
   CheckMouse();
@@ -101,26 +161,20 @@ namespace {
 
 void AskMood() {
   RunState& run = RunState::Current();
+  const DialogueWords& words = Words();
   std::uint16_t hour = 0, minute = 0, second = 0, hundredths = 0;
   pc::GetTime(hour, minute, second, hundredths);
-  if (hour <= 11) {
-    run.GreetingWord = "morning"sv;
-  } else if (hour <= 17) {
-    run.GreetingWord = "afternoon"sv;
-  } else {
-    run.GreetingWord = "evening"sv;
-  }
-  const std::string greeting = run.GreetingWord.str();
-  WriteLeftLine(5, "Good " + greeting + "!");
-  WriteLeftLine(7, "How's the ministry treating you this " + greeting + "?");
-  WriteLeftLine(9, "Please use your left mouse button to click on the appropriate");
-  WriteLeftLine(10, "box.");
+  const Greeting& greeting = GreetingAt(words, hour);
+  run.GreetingWord = greeting.word;
+  WriteLeftLine(5, greeting.salutation);
+  WriteLeftLine(7, greeting.question);
+  WriteLeftLine(9, words.instruction[0]);
+  WriteLeftLine(10, words.instruction[1]);
 
-  static constexpr std::array<Button, 4> kButtons{
-      {{"Fine!", 170, 245}, {"Middling", 275, 245}, {"Terrible!", 400, 245}, kQuitButton}};
-  DrawButtons(kButtons);
+  const auto buttons = WithQuit(words.mood_buttons);
+  DrawButtons(buttons);
   static constexpr std::array<std::uint8_t, 3> kMoods{2, 1, 0};
-  if (const auto choice = Ask(kButtons, 310, 275)) {
+  if (const auto choice = Ask(buttons, 310, 275)) {
     StripClear(100, 225, 540, 275);
     run.Mood = kMoods[*choice];
   }
@@ -128,33 +182,34 @@ void AskMood() {
 
 void AskFormOfAddress() {
   RunState& run = RunState::Current();
-  if (run.Mood == 2) WriteLeftLine(12, "Excellent!");
-  if (run.Mood == 1) WriteLeftLine(12, "Hmm... it has its ups and downs.");
-  if (run.Mood == 0) WriteLeftLine(12, "Oh dear. Nobody said the ministry is easy.");
+  const DialogueWords& words = Words();
+  // A mood outside 0 to 2 has no reply.
+  if (run.Mood < words.replies.size()) WriteLeftLine(12, words.replies[run.Mood]);
   pc::Delay(700);
-  WriteLeftLine(14, "Tell me - since I can't see you from where I  am - are you  a");
-  WriteLeftLine(15, "Brother or a Sister?");
+  WriteLeftLine(14, words.address_question[0]);
+  WriteLeftLine(15, words.address_question[1]);
 
-  static constexpr std::array<Button, 3> kButtons{
-      {{"Brother", 224, 323}, {"Sister", 360, 323}, kQuitButton}};
-  DrawButtons(std::span(kButtons).first(2));
-  if (const auto choice = Ask(kButtons, 313, 338)) {
+  const auto buttons = WithQuit(words.address_buttons);
+  DrawButtons(std::span(buttons).first(2));
+  if (const auto choice = Ask(buttons, 313, 338)) {
     StripClear(150, 303, 490, 373);
     const bool sister = *choice == 1;
-    run.FormOfAddress = sister ? "Sister"sv : "Brother"sv;
-    run.SpouseWord = sister ? "husband"sv : "wife"sv;
+    const AddressWords& address = AddressWordsInEdition();
+    run.FormOfAddress = sister ? address.sister : address.brother;
+    run.SpouseWord = sister ? address.husband : address.wife;
   }
 }
 
 void Introduce() {
-  WriteLeftLine(17, "Ah - thank you, " + RunState::Current().FormOfAddress.str() + "!");
+  const DialogueWords& words = Words();
+  WriteLeftLine(17, std::string(words.thanks_lead) + RunState::Current().FormOfAddress.str() +
+                        std::string(words.thanks_tail));
   pc::Delay(700);
-  WriteLeftLine(19, "Call me Jorim!");
+  WriteLeftLine(19, words.introduction);
 
-  static constexpr std::array<Button, 3> kButtons{
-      {{"Information", 216, 382}, {"Continue", 360, 382}, kQuitButton}};
-  DrawButtons(std::span(kButtons).first(2));
-  const auto choice = Ask(kButtons, 327, 402);
+  const auto buttons = WithQuit(words.introduction_buttons);
+  DrawButtons(std::span(buttons).first(2));
+  const auto choice = Ask(buttons, 327, 402);
   if (choice == 0) {
     ClearPanel();
     ShowInformation();
@@ -166,39 +221,31 @@ void Introduce() {
 
 void Brief() {
   const RunState& run = RunState::Current();
+  const DialogueWords& words = Words();
   UseRowTextSettings();
-  WriteLeftLine(5, "Well, " + run.FormOfAddress.str() + ", I'm here to talk about your ministry.");
-  WriteRows(BriefingRows(run.Mood));
-  WriteLeftLine(17, "Here we go then!...");
+  WriteLeftLine(5, std::string(words.briefing_lead) + run.FormOfAddress.str() +
+                       std::string(words.briefing_tail));
+  WriteRows(BriefingRows(words, run.Mood));
+  WriteLeftLine(17, words.send_off);
 
-  static constexpr std::array<Button, 2> kButtons{{{"Continue", 288, 345}, kQuitButton}};
-  DrawButtons(std::span(kButtons).first(1));
-  if (Ask(kButtons, 320, 375)) StripClear(150, 295, 490, 345);
+  const auto buttons = WithQuit(std::array{words.briefing_continue});
+  DrawButtons(std::span(buttons).first(1));
+  if (Ask(buttons, 320, 375)) StripClear(150, 295, 490, 345);
   ClearPanel();
   UseRowTextSettings();
 }
 
 }  // namespace
 
-std::vector<ProseRow> BriefingRows(std::uint8_t mood) {
-  std::vector<ProseRow> rows;
-  if (mood == 0) rows.assign(kTerribleEncouragement.begin(), kTerribleEncouragement.end());
-  if (mood == 1) rows.assign(kMiddlingEncouragement.begin(), kMiddlingEncouragement.end());
-  if (mood == 2) rows.assign(kFineEncouragement.begin(), kFineEncouragement.end());
-  rows.insert(rows.end(), kQuestionnaireAccount.begin(), kQuestionnaireAccount.end());
-  return rows;
-}
-
-std::span<const ProseRow> InformationRows() { return kInformation; }
-
 void ShowInformation() {
+  const DialogueWords& words = Words();
   UseRowTextSettings();
-  WriteRows(InformationRows());
+  WriteRows(words.information);
   RunState::Current().MainButtons.PressedLook = false;
 
-  static constexpr std::array<Button, 2> kButtons{{{"Continue", 340, 389}, kQuitButton}};
-  DrawButtons(std::span(kButtons).first(1));
-  if (Ask(kButtons, 299, 399)) StripClear(150, 362, 490, 412);
+  const auto buttons = WithQuit(std::array{words.information_continue});
+  DrawButtons(std::span(buttons).first(1));
+  if (Ask(buttons, 299, 399)) StripClear(150, 362, 490, 412);
 }
 
 void RunOpeningDialogue() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "pc/code_page_850.h"
+#include "run_state/edition_es.h"
 
 namespace pastorion::es {
 namespace {
@@ -50,12 +51,15 @@ constexpr std::array<ProseRow, 13> kInformation{{
 
 }  // namespace
 
+// Greetings are whole phrases by the hour: "tardes" runs on to 19, since
+// Spanish keeps the afternoon until nightfall.
 const DialogueWords& Dialogue() {
   static constexpr DialogueWords kWords{
       .greetings = {{
-          {0, "¡Buenos días!"_cp850, "¿Cómo le va en el ministerio esta mañana?"_cp850},
-          {12, "¡Buenas tardes!"_cp850, "¿Cómo le va en el ministerio esta tarde?"_cp850},
-          {20, "¡Buenas noches!"_cp850, "¿Cómo le va en el ministerio esta noche?"_cp850},
+          {0, "mañana"_cp850, "¡Buenos días!"_cp850,
+           "¿Cómo le va en el ministerio esta mañana?"_cp850},
+          {12, "tarde", "¡Buenas tardes!"_cp850, "¿Cómo le va en el ministerio esta tarde?"_cp850},
+          {20, "noche", "¡Buenas noches!"_cp850, "¿Cómo le va en el ministerio esta noche?"_cp850},
       }},
       .instruction = {"Por favor,  haga clic con el botón  izquierdo del ratón en la"_cp850,
                       "respuesta que corresponda."_cp850},
@@ -66,42 +70,21 @@ const DialogueWords& Dialogue() {
                   "Ya veo... el ministerio tiene sus altibajos."_cp850, "¡Excelente!"_cp850},
       .address_question = {"Una pregunta, ya que desde aquí no puedo ver con quién hablo:"_cp850,
                            "¿es usted Hermano o Hermana?"_cp850},
-      .address_buttons = {{{"Hermano"_cp850, 224, 323}, {"Hermana"_cp850, 360, 323}}},
-      .brother = "Hermano"_cp850,
-      .sister = "Hermana"_cp850,
-      .wife = "esposa"_cp850,
-      .husband = "esposo"_cp850,
+      .address_buttons = {{{kAddressWords.brother, 224, 323}, {kAddressWords.sister, 360, 323}}},
       .thanks_lead = "¡Ah, gracias, "_cp850,
-      .thanks_tail = "!"_cp850,
+      .thanks_tail = "!",
       .introduction = "¡Llámeme Jorim!"_cp850,
-      .introduction_buttons = {{{"Información"_cp850, 216, 382}, {"Continuar"_cp850, 360, 382}}},
-      .briefing_lead = "Bien, "_cp850,
+      .introduction_buttons = {{{"Información"_cp850, 216, 382}, {"Continuar", 360, 382}}},
+      .briefing_lead = "Bien, ",
       .briefing_tail = ", estoy aquí para hablar de su ministerio."_cp850,
+      .encouragements = {kTerribleEncouragement, kMiddlingEncouragement, kFineEncouragement},
+      .questionnaire_account = kQuestionnaireAccount,
       .send_off = "¡Manos a la obra!..."_cp850,
-      .briefing_continue = {"Continuar"_cp850, 288, 345},
-      .information_continue = {"Continuar"_cp850, 340, 389},
+      .briefing_continue = {"Continuar", 288, 345},
+      .information = kInformation,
+      .information_continue = {"Continuar", 340, 389},
   };
   return kWords;
 }
-
-const Greeting& GreetingAt(std::uint16_t hour) {
-  const auto& greetings = Dialogue().greetings;
-  std::size_t chosen = 0;
-  for (std::size_t i = 0; i < greetings.size(); ++i) {
-    if (hour >= greetings[i].first_hour) chosen = i;
-  }
-  return greetings[chosen];
-}
-
-std::vector<ProseRow> BriefingRows(std::uint8_t mood) {
-  std::vector<ProseRow> rows;
-  if (mood == 0) rows.assign(kTerribleEncouragement.begin(), kTerribleEncouragement.end());
-  if (mood == 1) rows.assign(kMiddlingEncouragement.begin(), kMiddlingEncouragement.end());
-  if (mood == 2) rows.assign(kFineEncouragement.begin(), kFineEncouragement.end());
-  rows.insert(rows.end(), kQuestionnaireAccount.begin(), kQuestionnaireAccount.end());
-  return rows;
-}
-
-std::span<const ProseRow> InformationRows() { return kInformation; }
 
 }  // namespace pastorion::es

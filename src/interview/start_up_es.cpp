@@ -6,6 +6,9 @@ namespace pastorion::es {
 
 using namespace pc::literals;
 
-std::string_view GraphicsErrorLead() { return "Error de gráficos: "_cp850; }
+const StartUpWords& StartUp() {
+  static constexpr StartUpWords kWords{"Error de gráficos: "_cp850};
+  return kWords;
+}
 
 }  // namespace pastorion::es

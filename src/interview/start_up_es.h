@@ -1,13 +1,11 @@
-// The Spanish edition's words of the start-up failure a user can meet: the
-// lead of the line that reports a graphics start that failed, before the
-// graphics library's own text.
+// The Spanish edition's words of the start-up failure a user can meet.
 #pragma once
 
-#include <string_view>
+#include "interview/start_up.h"
 
 namespace pastorion::es {
 
 // Code page 850 bytes.
-std::string_view GraphicsErrorLead();
+const StartUpWords& StartUp();
 
 }  // namespace pastorion::es

@@ -6,7 +6,9 @@
 #include "hw/mouse_services.h"
 #include "pc/crt.h"
 #include "pc/graphics.h"
+#include "questionnaire/answer_capture_es.h"
 #include "questionnaire/answer_score.h"
+#include "run_state/edition.h"
 #include "run_state/run_state.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
@@ -15,14 +17,18 @@
 namespace pastorion {
 namespace {
 
-// In score order: bar i is the i-th answer for AnswerScore.
-constexpr std::array<Button, 4> kAnswerBars = {{
-    {"Very true", 294, 177},
-    {"Fairly true", 286, 217},
-    {"Not so true", 286, 257},
-    {"Not true at all", 270, 297},
-}};
-constexpr Button kBackUp{"Back up", 296, 382};
+constexpr AnswerScreenWords kAnswerScreen{
+    .bars = {{
+        {"Very true", 294, 177},
+        {"Fairly true", 286, 217},
+        {"Not so true", 286, 257},
+        {"Not true at all", 270, 297},
+    }},
+    .back_up = {"Back up", 296, 382},
+    .instruction = "     Please click on the bar that reflects your choice.",
+};
+
+const AnswerScreenWords& Words() { return InEdition(kAnswerScreen, es::AnswerScreen()); }
 
 constexpr std::uint8_t kLastStatement = 100;
 constexpr std::uint16_t kStatementRow = 5;
@@ -36,16 +42,16 @@ void SetUpAnswerScreen() {
   ClearPanel();
   pc::SetTextJustify(pc::kLeftText, pc::kTopText);
   pc::SetTextStyle(pc::kDefaultFont, pc::kHorizDir, 1);
-  for (const Button& bar : kAnswerBars) Draw(bar);
+  for (const Button& bar : Words().bars) Draw(bar);
   RunState::Current().CurrentStatement = 1;
-  WriteLeftLine(kInstructionRow, "     Please click on the bar that reflects your choice.");
+  WriteLeftLine(kInstructionRow, Words().instruction);
   MouseMoveTo(410, 240);
   MouseShow();
 }
 
 void ShowStatement() {
   const RunState& run = RunState::Current();
-  if (run.CurrentStatement == 2) Draw(kBackUp);
+  if (run.CurrentStatement == 2) Draw(Words().back_up);
   // Clears panel rows 5 and 6.
   StripClear(70, 120, 570, 155);
   const Statement& statement = run.StatementBank[run.CurrentStatement];
@@ -56,9 +62,10 @@ void ShowStatement() {
 // The buttons a click is tested against, in that order; "Back up" only once
 // it is on the screen.
 void OfferAnswerChoices() {
-  std::vector<Button> choices(kAnswerBars.begin(), kAnswerBars.end());
-  if (RunState::Current().CurrentStatement >= 2) choices.push_back(kBackUp);
-  choices.push_back(kQuitButton);
+  const AnswerScreenWords& words = Words();
+  std::vector<Button> choices(words.bars.begin(), words.bars.end());
+  if (RunState::Current().CurrentStatement >= 2) choices.push_back(words.back_up);
+  choices.push_back(QuitButtonInEdition());
   OfferChoices(choices);
 }
 
@@ -66,37 +73,38 @@ void OfferAnswerChoices() {
 // "Back up"), false for a miss.
 bool HandleClick() {
   RunState& run = RunState::Current();
+  const AnswerScreenWords& words = Words();
   MouseHide();
   run.MainButtons.PressedLook = true;
-  for (int bar = 0; bar < static_cast<int>(kAnswerBars.size()); ++bar) {
-    if (!Hit(kAnswerBars[bar])) continue;
+  for (int bar = 0; bar < static_cast<int>(words.bars.size()); ++bar) {
+    if (!Hit(words.bars[bar])) continue;
     WithdrawChoices();
-    Draw(kAnswerBars[bar]);
+    Draw(words.bars[bar]);
     MainButtons.ClickChirp();
     Statement& statement = run.StatementBank[run.CurrentStatement];
     statement.Score = AnswerScore(statement.Polarity, bar);
     run.MainButtons.PressedLook = false;
-    Draw(kAnswerBars[bar]);
+    Draw(words.bars[bar]);
     return true;
   }
   // On statement 1 the button is not on the screen, so its place is a miss.
-  if (run.CurrentStatement >= 2 && Hit(kBackUp)) {
+  if (run.CurrentStatement >= 2 && Hit(words.back_up)) {
     WithdrawChoices();
-    Draw(kBackUp);
+    Draw(words.back_up);
     MainButtons.ClickChirp();
     // Two back, as the advance that follows adds one again.
     run.CurrentStatement = static_cast<std::uint8_t>(run.CurrentStatement - 2);
     run.MainButtons.PressedLook = false;
     if (run.CurrentStatement != 0) {
-      Draw(kBackUp);
+      Draw(words.back_up);
     } else {
       StripClear(280, 362, 370, 412);
     }
     return true;
   }
-  if (Hit(kQuitButton)) {
+  if (Hit(QuitButtonInEdition())) {
     WithdrawChoices();
-    Draw(kQuitButton);
+    Draw(QuitButtonInEdition());
     MainButtons.ClickChirp();
     QuitProgram();
   }

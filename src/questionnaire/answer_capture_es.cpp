@@ -7,8 +7,9 @@ namespace pastorion::es {
 using namespace pc::literals;
 
 // A caption of n characters at a reference x rounded down to x8 is centred
-// at x8 + 4n - 0.5, so an odd n can be centred exactly at 323.5 and an even
-// one ("Muy cierto") falls 4 pixels to one side.
+// at x8 + 4n - 0.5, so an odd n can be centred exactly where the English
+// bars are, at 323.5, and an even one ("Muy cierto") falls 4 pixels to one
+// side.
 const AnswerScreenWords& AnswerScreen() {
   static constexpr AnswerScreenWords kWords{
       .bars = {{

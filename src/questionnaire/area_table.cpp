@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "questionnaire/area_table_es.h"
+#include "run_state/edition.h"
 #include "run_state/run_state.h"
 
 namespace pastorion {
@@ -9,7 +11,7 @@ namespace {
 
 // The order matters twice: area k owns statements k, k + 25, k + 50 and
 // k + 75, and among equal scores the lower area number ranks first.
-constexpr std::string_view kAreaNames[kAreaCount] = {
+constexpr std::array<std::string_view, kAreaCount> kAreaNames = {
     "Leadership control", "Home life",          "Church attendance",
     "Burn-out",           "Recruitment",        "The denomination",
     "Church finances",    "Visitation",         "Evangelical focus",
@@ -27,11 +29,14 @@ constexpr std::uint8_t kSeriousFrom = 9;
 
 }  // namespace
 
+const std::array<std::string_view, kAreaCount>& AreaNames() { return kAreaNames; }
+
 void ScoreAreas() {
   RunState& run = RunState::Current();
   const auto& bank = run.StatementBank;
+  const auto& names = InEdition(AreaNames(), es::AreaNames());
   for (int k = 1; k <= kAreaCount; ++k) run.AreaTable[k].Score = 0;
-  for (int k = 1; k <= kAreaCount; ++k) run.AreaTable[k].Name = kAreaNames[k - 1];
+  for (int k = 1; k <= kAreaCount; ++k) run.AreaTable[k].Name = names[k - 1];
   for (int k = 1; k <= kAreaCount; ++k) {
     run.AreaTable[k].Score = static_cast<std::uint8_t>(bank[k].Score + bank[k + 25].Score +
                                                        bank[k + 50].Score + bank[k + 75].Score);

@@ -2,6 +2,9 @@
 // how many of those are serious.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "run_state/run_state.h"
 
 namespace pastorion {
@@ -10,5 +13,10 @@ namespace pastorion {
 void ScoreAreas();
 // The run's Shortlist and SeriousCount from its AreaTable.
 void BuildShortlist();
+
+// The English edition's names of the 25 areas, area k as element k - 1, in
+// the order the areas are scored; the Spanish names are in area_table_es.h.
+// They are the diagnosis screen's captions and the keys of the advice pages.
+const std::array<std::string_view, kAreaCount>& AreaNames();
 
 }  // namespace pastorion

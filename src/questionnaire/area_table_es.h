@@ -9,11 +9,9 @@
 
 namespace pastorion::es {
 
-// At most this many characters, so that a button at x = 95 ends left of the
-// summary's column at x = 269.
-inline constexpr std::size_t kAreaNameWidth = 20;
-
-// Area k is element k - 1. Texts are code page 850 bytes.
+// Area k is element k - 1. Texts are code page 850 bytes, each at most 20
+// characters, so that its button at x = 95 ends left of the summary's column
+// at x = 269.
 const std::array<std::string_view, kAreaCount>& AreaNames();
 
 }  // namespace pastorion::es

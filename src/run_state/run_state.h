@@ -10,6 +10,7 @@
 // that ends without a choice (both mouse buttons) leaves a value as it was.
 //
 // Index, with the file of the module that keeps each part:
+//   edition              Edition               src/run_state/edition.cpp
 //   environment probe    Desqview...           src/hw/environment_probe.cpp
 //   adapter probe        TextColumns, TextRows src/hw/adapter_probe.cpp
 //   mouse services       MousePresent, ...     src/hw/mouse_services.cpp
@@ -35,6 +36,11 @@
 #include "pc/system.h"
 
 namespace pastorion {
+
+// The program's editions: the English, its own, and the Spanish. An edition
+// is every text the program shows, prints and writes, in one language; the
+// screens and their rules are the same in both (src/run_state/edition.h).
+enum class Edition : std::uint8_t { kEnglish, kSpanish };
 
 struct Statement {
   pc::ShortString<70> FirstRow;   // "n. " and the first row of the wording
@@ -68,6 +74,10 @@ struct ToolkitState {
 struct RunState {
   // The current run's state; only while a RunStateScope holds one.
   static RunState& Current();
+
+  // Edition: the one the run speaks, chosen at start-up from the user's
+  // language; English until then.
+  pastorion::Edition Edition = pastorion::Edition::kEnglish;
 
   // Environment probe: whether the DESQview multitasker runs, and its
   // version. Stored at start-up; nothing in the run consults it.
@@ -118,7 +128,8 @@ struct RunState {
 
   // Opening dialogue: its answers, read again by later screens. Middling,
   // Brother and wife are what a run keeps when a wait is skipped, and still
-  // give a summary and consistent wording.
+  // give a summary and consistent wording; a Spanish run starts with its own
+  // words for Brother and wife.
   pc::ShortString<255> GreetingWord;
   std::uint8_t Mood = 1;  // 2 Fine, 1 Middling, 0 Terrible
   pc::ShortString<255> FormOfAddress = "Brother";

@@ -7,8 +7,10 @@
 #include "pc/crt.h"
 #include "pc/describe_screen.h"
 #include "pc/graphics.h"
+#include "run_state/edition.h"
 #include "ui/bevel.h"
 #include "ui/colours.h"
+#include "ui/push_button_es.h"
 
 namespace pastorion {
 namespace {
@@ -47,8 +49,8 @@ void ButtonToolkit::DrawButton(std::string_view caption, std::int16_t x, std::in
   DrawBevel({{l + 4, t + 4}, {l + 4, b - 4}, {l, b}, {l, t}}, {l + 1, t + 2},
             pressed ? colour::kGrey : colour::kLightGrey);
 
-  // Only the exact caption "Quit" gets the striped face.
-  pc::SetFillStyle(caption == kQuitButton.caption ? pc::kThickSlashFill : pc::kSolidFill,
+  // Only the exact caption of the edition's Quit gets the striped face.
+  pc::SetFillStyle(caption == QuitButtonInEdition().caption ? pc::kThickSlashFill : pc::kSolidFill,
                    colour::kLightRed);
   pc::Bar(Coord(l + 4), Coord(t + 4), Coord(r - 4), Coord(b - 4));
   pc::SetColor(colour::kBlack);
@@ -111,6 +113,8 @@ std::optional<std::size_t> ButtonToolkit::WaitForChoice(std::span<const Button> 
     }
   }
 }
+
+const Button& QuitButtonInEdition() { return InEdition(kQuitButton, es::kQuitButton); }
 
 void OfferChoices(std::span<const Button> buttons) {
   std::vector<pc::Choice> choices;

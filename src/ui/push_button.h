@@ -22,8 +22,13 @@ struct Button {
 };
 
 // Every screen lists it last, at the one place it keeps from the first screen
-// to the last; its face alone is striped.
+// to the last; its face alone is striped. The English edition's; the Spanish
+// one's is in push_button_es.h.
 inline constexpr Button kQuitButton{"Quit", 530, 397};
+
+// The Quit button of the run's edition, the one caption whose button is
+// striped.
+const Button& QuitButtonInEdition();
 
 class ButtonToolkit {
  public:

@@ -7,8 +7,15 @@
 #include "pc/dos.h"
 #include "pc/graphics.h"
 #include "pc/system.h"
+#include "run_state/edition.h"
+#include "ui/quit_program_es.h"
 
 namespace pastorion {
+namespace {
+
+constexpr ClosingNotice kClosingNotice{"Pastorion (c) ", " - God bless you and your ministry!"};
+
+}  // namespace
 
 void QuitProgram() {
   pc::RestoreCrtMode();
@@ -17,7 +24,8 @@ void QuitProgram() {
   // The notice never shows a year before the program's own.
   if (year < 1996) year = 1995;
   pc::GotoXY(13, 25);
-  pc::Write("Pastorion (c) " + std::to_string(year) + " - God bless you and your ministry!");
+  const ClosingNotice& notice = InEdition(kClosingNotice, es::ClosingNoticeWords());
+  pc::Write(std::string(notice.lead) + std::to_string(year) + std::string(notice.tail));
   pc::GotoXY(1, 1);
   RestoreNormalCursor();
   pc::Halt(0);

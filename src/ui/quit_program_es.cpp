@@ -1,4 +1,4 @@
-#include "run_state/quit_program_es.h"
+#include "ui/quit_program_es.h"
 
 #include "pc/code_page_850.h"
 
@@ -8,9 +8,10 @@ using namespace pc::literals;
 
 // "Que Dios bendiga su vida y su ministerio" says what the English blessing
 // says without a pronoun that would name the minister's sex.
-std::string ClosingNotice(std::uint16_t year) {
-  return std::string("Pastorion (c) "_cp850) + std::to_string(year) +
-         std::string(" - ¡Que Dios bendiga su vida y su ministerio!"_cp850);
+const ClosingNotice& ClosingNoticeWords() {
+  static constexpr ClosingNotice kNotice{"Pastorion (c) ",
+                                         " - ¡Que Dios bendiga su vida y su ministerio!"_cp850};
+  return kNotice;
 }
 
 }  // namespace pastorion::es
