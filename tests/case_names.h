@@ -90,4 +90,9 @@ inline std::string CaseName(Adapter adapter) {
   return std::string(case_names::AdapterName(adapter));
 }
 
+inline std::string CaseName(Language language) {
+  return language == Language::kSpanish ? "Spanish" : "English";
+}
+inline void PrintTo(Language language, std::ostream* out) { *out << CaseName(language); }
+
 }  // namespace pc

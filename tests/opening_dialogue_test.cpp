@@ -330,13 +330,18 @@ TEST(OpeningDialogueTest, QuitLeavesFromEveryScreen) {
   }
 }
 
-TEST(OpeningDialogueTest, EveryScreenMatchesItsGoldenPicture) {
-  for (const dialogue_screens::Screen& screen : dialogue_screens::Screens()) {
-    const std::string path =
-        std::string(PASTORION_SOURCE_DIR) + "/tests/golden/" + std::string(screen.name) + ".png";
+TEST(OpeningDialogueTest, EveryScreenOfEachEditionMatchesItsGoldenPicture) {
+  std::vector<dialogue_screens::Screen> screens = dialogue_screens::Screens(pc::Language::kEnglish);
+  const auto& spanish = dialogue_screens::Screens(pc::Language::kSpanish);
+  screens.insert(screens.end(), spanish.begin(), spanish.end());
+  for (const dialogue_screens::Screen& screen : screens) {
+    const std::string path = std::string(PASTORION_SOURCE_DIR) + "/tests/golden/" +
+                             dialogue_screens::GoldenFolder(screen.language) +
+                             std::string(screen.name) + ".png";
     const std::optional<std::string> difference =
         script::CompareWithPng(dialogue_screens::ShootDialogue(screen), path);
-    EXPECT_EQ(difference, std::nullopt) << screen.name << ": " << difference.value_or("");
+    EXPECT_EQ(difference, std::nullopt) << dialogue_screens::GoldenFolder(screen.language)
+                                        << screen.name << ": " << difference.value_or("");
   }
 }
 

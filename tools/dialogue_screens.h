@@ -1,8 +1,10 @@
 // Every screen of the opening dialogue, each with the clicks that lead to it,
-// for the snapshot tool and the golden-picture test.
+// in each edition, for the snapshot tool and the golden-picture test.
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,9 +21,17 @@ namespace dialogue_screens {
 struct Screen {
   std::string_view name;  // the picture's file name, without ".png"
   std::function<void(script::ScriptedHand&)> reach;
+  // The user's language, which chooses the edition the run speaks.
+  pc::Language language = pc::Language::kEnglish;
 };
 
-// Points inside the dialogue's buttons.
+// Where an edition's golden pictures are, under tests/golden: the English
+// ones at the top, the Spanish ones in es/.
+inline std::string GoldenFolder(pc::Language language) {
+  return language == pc::Language::kSpanish ? "es/" : "";
+}
+
+// Points inside the dialogue's buttons, in both editions.
 namespace click {
 inline void Fine(script::ScriptedHand& h) { h.Click(180, 250); }
 inline void Middling(script::ScriptedHand& h) { h.Click(290, 250); }
@@ -35,9 +45,11 @@ inline void BriefingContinue(script::ScriptedHand& h) { h.Click(300, 350); }
 inline void Quit(script::ScriptedHand& h) { h.Click(540, 400); }
 }  // namespace click
 
-inline const std::vector<Screen>& Screens() {
+inline const std::vector<Screen>& Screens(pc::Language language = pc::Language::kEnglish) {
   using namespace click;
-  static const std::vector<Screen> screens = {
+  static std::map<pc::Language, std::vector<Screen>> lists;
+  if (lists.contains(language)) return lists[language];
+  std::vector<Screen> screens = {
       {"dialogue_1_greeting", [](script::ScriptedHand&) {}},
       {"dialogue_2_form_of_address", [](script::ScriptedHand& h) { Fine(h); }},
       {"dialogue_3_introduction",
@@ -71,7 +83,8 @@ inline const std::vector<Screen>& Screens() {
          InformationContinue(h);
        }},
   };
-  return screens;
+  for (Screen& screen : screens) screen.language = language;
+  return lists[language] = std::move(screens);
 }
 
 // Runs the dialogue on a fresh machine, at nine in the morning, through the
@@ -79,7 +92,9 @@ inline const std::vector<Screen>& Screens() {
 // more steps to take or ends.
 inline screen_shot::Shot ShootDialogueThen(const Screen& screen,
                                            const std::function<void(script::ScriptedHand&)>& then) {
-  script::ScriptHost host;
+  script::ScriptConfig config;
+  config.setup.language = screen.language;
+  script::ScriptHost host(std::move(config));
   pc::Machine machine(host);
   pastorion::RunState state;
   const pastorion::RunStateScope scope(state);

@@ -1,30 +1,58 @@
 // Writes a PNG of every screen of the program (the opening dialogue, the
 // questionnaire, each diagnosis summary, every advice page, the print
-// confirmation, and a run-time error report on the text screen) into the
-// directory given on the command line, for golden pictures and for a person
-// to look at.
+// confirmation, the statements that follow the minister's sex, and a
+// run-time error report on the text screen) into the directory given on the
+// command line, for golden pictures and for a person to look at; and of every
+// screen of the Spanish edition, with its text screens, into its es/ folder.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "diagnosis_screens.h"
 #include "dialogue_screens.h"
 #include "host/script/png_image.h"
 #include "report_screen.h"
+#include "text_screens.h"
 
 namespace {
+
+// Writes one picture, a page or an image; false when the file cannot be
+// written.
+template <typename Picture>
+bool WritePicture(const std::string& path, const Picture& picture) {
+  if (!script::WritePng(picture, path)) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+  }
+  std::printf("%s\n", path.c_str());
+  return true;
+}
 
 // Writes one list of scenes; false when a file cannot be written.
 template <typename Scenes, typename ShootScene>
 bool WriteScenes(const std::string& directory, const Scenes& scenes, ShootScene shoot) {
   for (const auto& screen : scenes) {
-    const std::string path = directory + "/" + std::string(screen.name) + ".png";
-    if (!script::WritePng(shoot(screen), path)) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    if (!WritePicture(directory + "/" + std::string(screen.name) + ".png", shoot(screen))) {
       return false;
     }
-    std::printf("%s\n", path.c_str());
   }
   return true;
+}
+
+// Every graphics screen of the edition of `language` into `directory`.
+bool WriteEdition(const std::string& directory, pc::Language language) {
+  const auto shoot_later_screen = [](const diagnosis_screens::Screen& screen) {
+    return diagnosis_screens::ShootPanelScreen(screen);
+  };
+  return WriteScenes(directory, dialogue_screens::Screens(language),
+                     [](const dialogue_screens::Screen& screen) {
+                       return dialogue_screens::ShootDialogue(screen);
+                     }) &&
+         WriteScenes(directory, diagnosis_screens::Screens(language), shoot_later_screen) &&
+         WriteScenes(directory, diagnosis_screens::StatementScreens(language),
+                     shoot_later_screen) &&
+         WriteScenes(directory, diagnosis_screens::AdviceScreens(language), shoot_later_screen);
 }
 
 }  // namespace
@@ -35,22 +63,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string directory = argv[1];
-  const auto shoot_later_screen = [](const diagnosis_screens::Screen& screen) {
-    return diagnosis_screens::ShootPanelScreen(screen);
-  };
-  const bool written =
-      WriteScenes(directory, dialogue_screens::Screens(),
-                  [](const dialogue_screens::Screen& screen) {
-                    return dialogue_screens::ShootDialogue(screen);
-                  }) &&
-      WriteScenes(directory, diagnosis_screens::Screens(), shoot_later_screen) &&
-      WriteScenes(directory, diagnosis_screens::AdviceScreens(), shoot_later_screen);
-  if (!written) return 1;
-  const std::string report = directory + "/" + std::string(report_screen::kName) + ".png";
-  if (!script::WritePng(report_screen::ShootReport().picture, report)) {
-    std::fprintf(stderr, "cannot write %s\n", report.c_str());
+  const std::string spanish =
+      directory + "/" + dialogue_screens::GoldenFolder(pc::Language::kSpanish);
+  std::error_code made;
+  std::filesystem::create_directories(spanish, made);
+  if (made) {
+    std::fprintf(stderr, "cannot make %s: %s\n", spanish.c_str(), made.message().c_str());
     return 1;
   }
-  std::printf("%s\n", report.c_str());
-  return 0;
+  const bool written =
+      WriteEdition(directory, pc::Language::kEnglish) &&
+      WritePicture(directory + "/" + std::string(report_screen::kName) + ".png",
+                   report_screen::ShootReport().picture) &&
+      WriteEdition(spanish, pc::Language::kSpanish) &&
+      WriteScenes(spanish, text_screens::Screens(pc::Language::kSpanish),
+                  [](const text_screens::Screen& screen) { return text_screens::Shoot(screen); });
+  return written ? 0 : 1;
 }
