@@ -1,14 +1,20 @@
 // Whole runs of the program for a Spanish speaker on the script host: the
-// edition and its code page chosen at start-up, and what the start-up
-// screens, the dialogue and the closing notice then say.
+// edition and its code page chosen at start-up, what the start-up screens,
+// the dialogue and the closing notice then say, and the planned interview
+// from its greeting to its printout.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../tools/diagnosis_screens.h"
+#include "host/common/code_page_text.h"
 #include "host/script/script_host.h"
 #include "interview/run_program.h"
+#include "interview_plan.h"
 #include "pc/code_page_850.h"
 #include "pc/machine.h"
 #include "run_state/run_state.h"
@@ -175,6 +181,65 @@ TEST(SpanishRunsTest, TheStartUpFailuresAUserCanMeetAreInSpanish) {
   // The graphics library's own words stay as the library has them.
   EXPECT_EQ(without_driver.host.transcript(), std::string("Error de gráficos: "_cp850) +
                                                   "Device driver file not found (IBM8514.BGI)\n\n");
+}
+
+TEST(SpanishRunsTest, AHermanaPrintsTheSistersFormOfAGenderedPage) {
+  script::ScriptHost host(Spanish());
+  // "Imprimir" on the bar, then on the confirmation.
+  host.hand().Click(264, 400).Click(276, 181);
+  pc::Machine machine(host);
+  pastorion::RunState state;
+  const pastorion::RunStateScope scope(state);
+  machine.Run([] {
+    diagnosis_screens::SetUpPanelScreen();
+    diagnosis_screens::Addressed(/*sister=*/true);
+    // Vida familiar.
+    diagnosis_screens::ShowAdviceOf(2);
+  });
+  const std::string& printed = host.printout();
+  EXPECT_TRUE(
+      printed.starts_with("VIDA FAMILIAR. Toda pastora necesita un refugio de paz frente\r\n"))
+      << printed;
+  EXPECT_NE(printed.find("\r\nmenos tiempo dedica la pastora a la familia, y menos atenci"),
+            std::string::npos);
+  EXPECT_NE(printed.find("\r\na su esposo y a sus hijos.\r\n\r\n"), std::string::npos);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_TRUE(file) << "cannot read " << path;
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The whole planned interview, by its Spanish captions: its six areas in
+// their Spanish names and in the plan's order, and the first one's page
+// printed in 19 lines, which reach the print server as the fixture's UTF-8
+// (tests/fixtures/spanish_printout.txt, CR LF lines) from the printer port's
+// code page 850 bytes.
+TEST(SpanishRunsTest, ThePlannedInterviewShortlistsItsSixAreasAndPrintsTheFirst) {
+  const interview_plan::Plan& plan = interview_plan::WholeInterview(pc::Language::kSpanish);
+  script::ScriptHost host(Spanish());
+  interview_plan::Give(plan, plan.clicks.size(), host.hand());
+  pc::Machine machine(host);
+  pastorion::RunState state;
+  EXPECT_EQ(pastorion::RunProgram(machine, state), 0);
+
+  std::vector<std::string> shortlist;
+  for (int i = 1; i <= pastorion::kShortlistLength; ++i) {
+    shortlist.push_back(state.Shortlist[i].Name.str());
+  }
+  const std::vector<std::string> expected = {
+      "Asistencia al culto",  "Finanzas",          std::string("Espíritu crítico"_cp850),
+      "Control de liderazgo", "Conflicto interno", "Escuela dominical"};
+  EXPECT_EQ(shortlist, expected);
+  EXPECT_EQ(state.SeriousCount, '0');
+
+  std::string printed;
+  pastorion::host::AppendTextAsUtf8(host.printout(), pc::CodePage::k850, printed);
+  EXPECT_EQ(printed, ReadFile(PASTORION_SOURCE_DIR "/tests/fixtures/spanish_printout.txt"));
+  std::size_t lines = 0;
+  for (std::size_t at = 0; (at = printed.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+  EXPECT_EQ(lines, 19u);
 }
 
 }  // namespace
