@@ -247,7 +247,7 @@ TEST_F(DiagnosisTest, AJobRefusedWhenFinishedShowsAsAFailedLastLineDoes) {
 
     screen_run::ResetProgramState();
     ScreenRun refused;
-    refused.config().printer_refuses_jobs = refusal;
+    refused.config().printer_refuses_jobs = pc::PrinterReply{refusal};
     print_second(refused);
     EXPECT_EQ(RunDiagnosisScreen(refused, setting), std::nullopt) << "the run goes on";
     EXPECT_EQ(refused.host().printer_lines_tried(), 19);

@@ -40,12 +40,17 @@ void Draw(const Button& button) { AdviceButtons.DrawButton(button.caption, butto
 // The print pass checks each printer operation itself, with I/O checking off,
 // so that a printer that fails ends the pass and not the run: after a failure
 // nothing more of the pass is sent.
+void NoteFailure() {
+  Advice.PrintError = pc::IOResult();
+  if (Advice.PrintError != 0) Advice.MayStillPrint = pc::PrinterMayStillPrint() ? 1 : 0;
+}
+
 void PrintLine(std::string_view text) {
   if (Advice.PrintError != 0) return;
   pc::SetIOChecking(false);
   pc::PrinterWriteLn(text);
   pc::SetIOChecking(true);
-  Advice.PrintError = pc::IOResult();
+  NoteFailure();
 }
 
 // The job of the pass goes to print; the print system may refuse it only now.
@@ -54,7 +59,7 @@ void EndPrintJob() {
   pc::SetIOChecking(false);
   pc::FlushPrinter();
   pc::SetIOChecking(true);
-  Advice.PrintError = pc::IOResult();
+  NoteFailure();
 }
 
 // The confirmation screen with its message; the miss buzz after a failure.
@@ -67,6 +72,7 @@ void ShowConfirmation(const PrintMessage& message, bool after_failure) {
   WriteAdviceLine(6, message.second);
   Draw(kConfirmationButtons[kConfirmPrint]);
   Draw(kConfirmationButtons[kConfirmCancel]);
+  if (after_failure && Advice.MayStillPrint != 0) WriteAdviceLine(10, MayStillPrintRow());
   if (after_failure) AdviceButtons.MissBuzz();
   MouseMoveTo(321, 202);
   MouseShow();
@@ -130,6 +136,7 @@ void RunAdvicePage(const AdvicePage& page, std::string_view spouse_word) {
   Advice.PrintMirror = 0;
   for (;;) {
     Advice.PrintError = 0;
+    Advice.MayStillPrint = 0;
     for (int i = 0; i < kAdviceRowsPerPage; ++i) {
       WriteAdviceLine(static_cast<std::int16_t>(AdviceRowNumber(page, i)),
                       BuildAdviceRow(page.rows[i], spouse_word));

@@ -16,6 +16,9 @@ struct AdviceState {
   // The run-time error number with which the print pass failed; 0 while it
   // has not. Once set, no further line of the pass is sent.
   std::uint16_t PrintError = 0;
+  // 1: the printer said with its failure that a page that failed may still
+  // be printed, and the confirmation says so.
+  std::uint8_t MayStillPrint = 0;
 };
 extern AdviceState Advice;
 
@@ -32,8 +35,10 @@ void WriteAdviceLine(std::int16_t row, std::string_view text);
 void AdviceButtonBar();
 void PrintConfirmation();
 // The confirmation again after a print pass that failed: it says which
-// failure it was, sounds the miss buzz, and returns with PrintMirror = 1 for
-// "Print" (the whole page again, as a new job) and 0 for "Cancel".
+// failure it was, and below its buttons that a page may still come out when
+// the printer said so; it sounds the miss buzz, and returns with
+// PrintMirror = 1 for "Print" (the whole page again, as a new job) and 0 for
+// "Cancel".
 void PrintFailed();
 // The pass loop of one page: screen pass, button bar, optional print pass.
 void RunAdvicePage(const AdvicePage& page, std::string_view spouse_word);
