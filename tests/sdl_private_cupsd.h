@@ -7,7 +7,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -220,8 +221,7 @@ class PrivateCupsd {
       return;
     }
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    struct stat info {};
-    while (stat(socket().c_str(), &info) != 0) {
+    while (!Listening()) {
       if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
         pid_ = 0;
         return;
@@ -232,6 +232,20 @@ class PrivateCupsd {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+  }
+
+  // The server takes connections: its socket's file is there a moment
+  // before.
+  bool Listening() const {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socket().copy(address.sun_path, sizeof address.sun_path - 1);
+    const bool connected =
+        connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return connected;
   }
 
   std::filesystem::path dir_;

@@ -3,15 +3,19 @@
 # a filter that passes the bytes on unchanged. Sourced after
 # virtual_display.sh, whose until_true it uses.
 
-# run_cupsd FOLDER: the server of FOLDER's configuration, once its socket is
-# there; also to start it again after end_cupsd. Sets cupsd_pid and adds the
-# server to pids.
+# The server that CUPS_SERVER names takes connections: its socket's file is
+# there a moment before.
+cupsd_listening() { [ "$(lpstat -r 2>/dev/null)" == "scheduler is running" ]; }
+
+# run_cupsd FOLDER: the server of FOLDER's configuration, once it takes
+# connections; also to start it again after end_cupsd. Sets cupsd_pid and
+# adds the server to pids.
 run_cupsd() {
   local cups="$1/cups"
   /usr/sbin/cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" 2>>"$1/cupsd.log" &
   cupsd_pid=$!
   pids+=($!)
-  until_true 10 test -S "$cups/cups.sock"
+  until_true 10 cupsd_listening
 }
 
 # end_cupsd FOLDER: ends the server as a restart or an upgrade does
