@@ -243,7 +243,8 @@ pc::PrinterReply CupsPrinter::Finish() {
   if (job_ == nullptr) return {};
   wait_->Start(false);
   // With the end of its document the server has the whole job, and prints
-  // it whenever it comes to it, even long after this wait was given up.
+  // it whenever it comes to it, even long after this wait was given up: the
+  // end goes only to a server that has just answered.
   if (!Answering(*job_->dest, *wait_)) {
     GiveUpJob(false);
     return Reply(pc::PrinterStatus::kNotReady);
