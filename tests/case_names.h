@@ -70,6 +70,22 @@ inline std::string_view AdapterName(pc::Adapter adapter) {
   return "Unknown";
 }
 
+inline std::string_view PrinterStatusName(pc::PrinterStatus status) {
+  switch (status) {
+    case pc::PrinterStatus::kOk:
+      return "Ok";
+    case pc::PrinterStatus::kNotReady:
+      return "NotReady";
+    case pc::PrinterStatus::kWriteFault:
+      return "WriteFault";
+    case pc::PrinterStatus::kGeneralFailure:
+      return "GeneralFailure";
+    case pc::PrinterStatus::kOutOfPaper:
+      return "OutOfPaper";
+  }
+  return "Unknown";
+}
+
 // The name generator of a suite whose case type has a CaseName(const Case&)
 // beside it.
 struct ByCaseName {
@@ -88,6 +104,15 @@ inline void PrintTo(Adapter adapter, std::ostream* out) {
 }
 inline std::string CaseName(Adapter adapter) {
   return std::string(case_names::AdapterName(adapter));
+}
+
+// A status the test did not expect reads as its name and code, not as a byte.
+inline void PrintTo(PrinterStatus status, std::ostream* out) {
+  *out << case_names::PrinterStatusName(status) << " (" << static_cast<int>(status) << ")";
+}
+inline void PrintTo(const PrinterReply& reply, std::ostream* out) {
+  PrintTo(reply.status, out);
+  if (reply.may_still_print) *out << ", may still print";
 }
 
 }  // namespace pc

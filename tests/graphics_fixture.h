@@ -50,8 +50,8 @@ class GraphicsTestHost : public pc::Host {
   bool Console(const pc::ConsoleOp&, const pc::TextScreen&) override { return true; }
   void UnshownReport(const std::string&) override {}
   void Speaker(pc::ProgramTime, double) override {}
-  pc::PrinterStatus PrinterWrite(const std::string&) override { return pc::PrinterStatus::kOk; }
-  pc::PrinterStatus PrinterIdle() override { return pc::PrinterStatus::kOk; }
+  pc::PrinterReply PrinterWrite(const std::string&) override { return {}; }
+  pc::PrinterReply PrinterIdle() override { return {}; }
 };
 
 // A machine of the given adapter, made current, with nothing linked yet.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "host/script/png_image.h"
 #include "host/script/wav_file.h"
 #include "pc/dos.h"
@@ -223,7 +224,7 @@ TEST(ScriptHostPrinterTest, AFailureHitsTheChosenLineAndKeepsTheLinesBeforeIt) {
     ScriptHost host(config);
     std::vector<PrinterStatus> statuses;
     for (const char* line : {"a\r\n", "b\r\n", "c\r\n", "d\r\n"}) {
-      statuses.push_back(host.PrinterWrite(line));
+      statuses.push_back(host.PrinterWrite(line).status);
     }
     EXPECT_EQ(statuses, c.statuses);
     EXPECT_EQ(host.printout(), c.printout);

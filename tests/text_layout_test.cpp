@@ -40,8 +40,9 @@ TEST(TextLayoutTest, TheSourcesCoverEveryStoredTextInEachOfItsForms) {
       labels.insert(name);
     }
   }
-  expected["print confirmation"] = {"before a print", "after not ready", "after out of paper",
-                                    "after a write fault", "after a general failure"};
+  expected["print confirmation"] = {"before a print",          "after not ready",
+                                    "after out of paper",      "after a write fault",
+                                    "after a general failure", "when a page may still print"};
   expected["opening dialogue"] = {"briefing, mood 0", "briefing, mood 1", "briefing, mood 2",
                                   "information"};
   // The summaries that insert the count of serious areas, with the counts

@@ -37,13 +37,19 @@ void Draw(const Button& button) { AdviceButtons.DrawButton(button.caption, butto
 // The print pass checks each printer operation itself, with I/O checking off,
 // so that a printer that fails ends the pass and not the run: after a failure
 // nothing more of the pass is sent.
+void NoteFailure() {
+  RunState& run = RunState::Current();
+  run.PrintError = pc::IOResult();
+  if (run.PrintError != 0) run.MayStillPrint = pc::PrinterMayStillPrint() ? 1 : 0;
+}
+
 void PrintLine(std::string_view text) {
   RunState& run = RunState::Current();
   if (run.PrintError != 0) return;
   pc::SetIOChecking(false);
   pc::PrinterWriteLn(text);
   pc::SetIOChecking(true);
-  run.PrintError = pc::IOResult();
+  NoteFailure();
 }
 
 // The job of the pass goes to print; the print system may refuse it only now.
@@ -53,7 +59,7 @@ void EndPrintJob() {
   pc::SetIOChecking(false);
   pc::FlushPrinter();
   pc::SetIOChecking(true);
-  run.PrintError = pc::IOResult();
+  NoteFailure();
 }
 
 // The confirmation screen with its message; the miss buzz after a failure.
@@ -67,6 +73,7 @@ void ShowConfirmation(const PrintMessage& message, bool after_failure) {
   WriteAdviceLine(6, message.second);
   Draw(kConfirmationButtons[kConfirmPrint]);
   Draw(kConfirmationButtons[kConfirmCancel]);
+  if (after_failure && RunState::Current().MayStillPrint != 0) WriteAdviceLine(10, MayStillPrintRow());
   if (after_failure) AdviceButtons.MissBuzz();
   MouseMoveTo(321, 202);
   MouseShow();
@@ -131,6 +138,7 @@ void RunAdvicePage(const AdvicePage& page, std::string_view spouse_word) {
   run.PrintMirror = 0;
   for (;;) {
     run.PrintError = 0;
+    run.MayStillPrint = 0;
     for (int i = 0; i < kAdviceRowsPerPage; ++i) {
       WriteAdviceLine(static_cast<std::int16_t>(AdviceRowNumber(page, i)),
                       BuildAdviceRow(page.rows[i], spouse_word));

@@ -31,4 +31,8 @@ PrintMessage PrintFailureMessage(std::uint16_t error) {
   }
 }
 
+std::string_view MayStillPrintRow() {
+  return "A page that failed may still come out. Look before printing.";
+}
+
 }  // namespace pastorion

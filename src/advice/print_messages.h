@@ -18,5 +18,8 @@ PrintMessage PrintPrompt();
 // error number of the printer's failure: not ready or off line, out of paper,
 // a write fault, and any other as a general failure.
 PrintMessage PrintFailureMessage(std::uint16_t error);
+// The row below the buttons after a failure that the printer said may still
+// leave a page printed (row 10).
+std::string_view MayStillPrintRow();
 
 }  // namespace pastorion

@@ -40,6 +40,10 @@
 //   whose script has ended or gone past its limits. Machine::Run lets it
 //   through, so the run's exit steps do not run and the machine stays as the
 //   program left it, for the test to read.
+// - A print job reported as failed is not printed later: a host that gives a
+//   job up leaves its print system nothing whole to print, and cancels the
+//   job when it next reaches that system. Where it cannot make sure of this,
+//   its failure says so (PrinterReply::may_still_print).
 #pragma once
 
 #include <cstddef>
@@ -125,6 +129,17 @@ enum class PrinterStatus : std::uint8_t {
   kOutOfPaper = 9,
 };
 
+// What a printer write or flush reports.
+struct PrinterReply {
+  PrinterStatus status = PrinterStatus::kOk;
+  // With a failure: the print system may still print a job that failed, as
+  // a host that handed a whole job over and then heard nothing more of it
+  // cannot make sure it was cancelled. The program then tells the user that
+  // the page may still come out. Every other failure leaves nothing to print.
+  bool may_still_print = false;
+  friend bool operator==(const PrinterReply&, const PrinterReply&) = default;
+};
+
 // A change of the text console, handed to the host in the order it happened
 // so that a terminal or a pipe can follow along.
 struct ConsoleOp {
@@ -187,8 +202,9 @@ class Host {
 
   // One write to the printer port; the whole of `bytes` or a failure. A
   // failed write ends the job it was in (a print system cancels it), so the
-  // next write begins a new one.
-  virtual PrinterStatus PrinterWrite(const std::string& bytes) = 0;
+  // next write begins a new one. A failure says, in may_still_print, whether
+  // a job that failed may still be printed.
+  virtual PrinterReply PrinterWrite(const std::string& bytes) = 0;
 
   // The program flushed the printer device at the end of a print pass, or
   // the run ended with lines written since: a host that batches writes into
@@ -196,7 +212,7 @@ class Host {
   // refuse a job only when it is finished (too large, say); that is a failure
   // of the print pass, reported to the program as a failed write is. kOk when
   // no job was open.
-  virtual PrinterStatus PrinterIdle() = 0;
+  virtual PrinterReply PrinterIdle() = 0;
 
   // The run is over: its exit steps have run and, after a run-time error, its
   // report is on the text screen. A host whose user cannot see the console

@@ -25,7 +25,8 @@ cleanup() {
   # itself takes things down.
   [ "$BASHPID" == "$$" ] || return 0
   tmux -S "$work/tmux.sock" kill-server 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # A stopped server takes its TERM once it goes on.
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null || true; done
   wait "${pids[@]}" 2>/dev/null || true
   rm -rf "$work"
 }

@@ -178,9 +178,9 @@ void SdlHost::Speaker(pc::ProgramTime at, double freq_hz) {
   if (audio_ != nullptr) audio_->Change(at, freq_hz);
 }
 
-pc::PrinterStatus SdlHost::PrinterWrite(const std::string& bytes) { return printer_.Write(bytes); }
+pc::PrinterReply SdlHost::PrinterWrite(const std::string& bytes) { return printer_.Write(bytes); }
 
-pc::PrinterStatus SdlHost::PrinterIdle() { return printer_.Finish(); }
+pc::PrinterReply SdlHost::PrinterIdle() { return printer_.Finish(); }
 
 bool SdlHost::AnswerWhilePrinting() {
   if (window_ != nullptr && PumpWindowEvents(*window_).close_requested) close_pending_ = true;
@@ -190,6 +190,10 @@ bool SdlHost::AnswerWhilePrinting() {
 void SdlHost::RunEnded(bool run_time_error, const pc::TextScreen& screen) {
   if (window_ != nullptr && run_time_error && !on_terminal_) HoldTextScreen(*window_, screen);
   window_.reset();
+  // With the window gone, a job given up on is cancelled within the limit,
+  // even when the window was closed while a print waited.
+  close_pending_ = false;
+  printer_.EndRun();
 }
 
 }  // namespace pastorion::sdl

@@ -168,21 +168,21 @@ void WebHost::RunEnded(bool, const pc::TextScreen& screen) { text_screen_ = scre
 
 void WebHost::Speaker(pc::ProgramTime at, double freq_hz) { speaker_.Change(at, freq_hz); }
 
-pc::PrinterStatus WebHost::PrinterWrite(const std::string& bytes) {
+pc::PrinterReply WebHost::PrinterWrite(const std::string& bytes) {
   // The browser tells a page nothing of its printers: every line is taken.
   print_job_ += bytes;
-  return pc::PrinterStatus::kOk;
+  return {};
 }
 
-pc::PrinterStatus WebHost::PrinterIdle() {
+pc::PrinterReply WebHost::PrinterIdle() {
   // The print dialog cannot say whether the page was printed, or refused.
-  if (print_job_.empty()) return pc::PrinterStatus::kOk;
+  if (print_job_.empty()) return {};
   std::string text;
   host::AppendCp437TextAsUtf8(print_job_, text);
   std::erase(text, '\r');
   print_job_.clear();
   PagePrint(text);
-  return pc::PrinterStatus::kOk;
+  return {};
 }
 
 void WebHost::AwaitRestart() {
