@@ -73,7 +73,8 @@ void ShowConfirmation(const PrintMessage& message, bool after_failure) {
   WriteAdviceLine(6, message.second);
   Draw(kConfirmationButtons[kConfirmPrint]);
   Draw(kConfirmationButtons[kConfirmCancel]);
-  if (after_failure && RunState::Current().MayStillPrint != 0) WriteAdviceLine(10, MayStillPrintRow());
+  if (after_failure && RunState::Current().MayStillPrint != 0)
+    WriteAdviceLine(10, MayStillPrintRow());
   if (after_failure) AdviceButtons.MissBuzz();
   MouseMoveTo(321, 202);
   MouseShow();
