@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "advice/advice_catalogue.h"
+#include "case_names.h"
 #include "run_state/interview_values.h"
 #include "screen_run.h"
 #include "ui/panel.h"

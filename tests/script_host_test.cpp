@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "host/script/png_image.h"
 #include "host/script/wav_file.h"
 #include "pc/dos.h"
