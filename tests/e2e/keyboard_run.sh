@@ -72,9 +72,9 @@ window_pixels() {
 }
 window_picture() { window_pixels | md5sum | cut -c1-32; }
 
-# screen_waits X Y LAST PREVIOUS: the screen waits for its answer: its arrow
+# screen_waits X Y LAST CLICKED: the screen waits for its answer: its arrow
 # at (X, Y), the page position LAST (if any) white, and the picture not
-# PREVIOUS, the last screen's, whose arrow may stand in the same place.
+# CLICKED, the last screen's as it was clicked, whose arrow stood there too.
 screen_waits() {
   arrow_on_page "$1" "$2" || return 1
   if [ -n "$3" ]; then
@@ -121,22 +121,16 @@ held_moves() {
   grabbing ungrab
 }
 
-# The mouse's presses and releases, by a hand that is already there: the
-# release goes the moment the program has taken the press, where a new
-# xdotool may start after the chirp and pause on a busy machine and leave the
-# press held into the next screen, which would take it as its own click.
-exec {mouse}> >(exec xdotool -)
-pids+=($!)
-
 # The program has taken the press on the button at (cx, cy): its arrow is
 # hidden, or a new screen shows, which may have its arrow in the same place.
-press_taken() { ! arrow_on_page "$cx" "$cy" || [ "$(window_picture)" != "$picture" ]; }
+press_taken() { ! arrow_on_page "$cx" "$cy" || [ "$(window_picture)" != "$clicked" ]; }
 
 # run_by HAND NAME: one run through the steps, by "keys" or by "mouse",
 # started under NAME; keeps the picture of every screen as it waits in
 # $work/HAND, and their digests, one a line, in $work/HAND.pictures.
 run_by() {
-  local hand=$1 step waits caption reference keys last key x y cx cy n=0 picture=""
+  local hand=$1 step waits caption reference keys last key move moves x y cx cy n=0 picture
+  local clicked=""
   run=$2
   until_true 10 no_program_window || true
   start_run "$run" "$display"
@@ -149,7 +143,7 @@ run_by() {
     IFS='|' read -r waits caption reference keys last <<<"$step"
     read -r cx cy < <(centre "$caption" $reference)
     [ "$waits" == "-" ] || read -r x y <<<"$waits"
-    if ! until_true 10 screen_waits "$x" "$y" "${last:-}" "$picture"; then
+    if ! until_true 10 screen_waits "$x" "$y" "${last:-}" "$clicked"; then
       check "the screen of \"$caption\" waits with the arrow at ($x, $y) ($hand)" "waiting" \
         "not waiting"
       return
@@ -159,9 +153,10 @@ run_by() {
     picture=$(md5sum <"$work/$hand/$(printf %02d "$n").ppm" | cut -c1-32)
     echo "screen $n ($caption): $picture" >>"$work/$hand.pictures"
     if [ "$hand" == keys ] && [[ $keys == "at once: "* ]]; then
+      clicked=$picture
       xdotool key --delay 0 ${keys#at once: }
     elif [ "$hand" == keys ]; then
-      local moves=()
+      moves=()
       for key in ${keys#held: }; do
         [ "$key" == Return ] || [ "$key" == space ] || [ "$key" == KP_Enter ] && break
         moves+=("$key")
@@ -175,13 +170,15 @@ run_by() {
       check "$keys: the arrow on \"$caption\"" "0 0 0 255 255 255" \
         "$(pixel $((x0 + cx)) $((y0 + cy))) $(pixel $((x0 + cx + 1)) $((y0 + cy + 3)))"
       check "$keys: the real pointer on \"$caption\"" "$((x0 + cx)) $((y0 + cy))" "$(real_pointer)"
+      clicked=$(window_picture)
       xdotool key "$key"
     else
-      echo "mousemove $((x0 + cx)) $((y0 + cy))" >&"$mouse"
+      hand mousemove $((x0 + cx)) $((y0 + cy))
       until_true 5 arrow_on_page "$cx" "$cy" || true
-      echo "mousedown 1" >&"$mouse"
+      clicked=$(window_picture)
+      hand mousedown 1
       until_true 10 press_taken || true
-      echo "mouseup 1" >&"$mouse"
+      hand mouseup 1
     fi
     x=$cx y=$cy
   done
