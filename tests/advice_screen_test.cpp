@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "advice/advice_catalogue.h"
+#include "case_names.h"
 #include "program_fixture.h"
 #include "run_state/run_state.h"
 #include "screen_run.h"

@@ -1,6 +1,7 @@
 // Names for the cases of parameterised suites, so that a case reads as what
 // it tries (Adapters/EgaMono, Years/1995) in test lists, in failures and in
-// `ctest -R`; gtest allows only letters, digits and '_' in them.
+// `ctest -R`; gtest allows only letters, digits and '_' in them. And printers
+// for the values the tests compare, which gtest would show as raw bytes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/script/script_host.h"
 #include "pc/host.h"
 
 namespace case_names {
@@ -116,3 +118,11 @@ inline void PrintTo(const PrinterReply& reply, std::ostream* out) {
 }
 
 }  // namespace pc
+
+namespace script {
+
+inline void PrintTo(const PointerPosition& position, std::ostream* out) {
+  *out << "(" << position.x << ", " << position.y << ")";
+}
+
+}  // namespace script

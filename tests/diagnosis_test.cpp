@@ -7,6 +7,7 @@
 
 #include "advice/advice_catalogue.h"
 #include "advice/advice_screen.h"
+#include "case_names.h"
 #include "diagnosis/diagnosis_screen.h"
 #include "diagnosis/summaries.h"
 #include "questionnaire/area_table.h"

@@ -358,6 +358,10 @@ struct Heard {
   friend bool operator==(const Heard&, const Heard&) = default;
 };
 
+void PrintTo(const Heard& heard, std::ostream* out) {
+  *out << "chirps: " << heard.chirps << ", miss buzzes: " << heard.buzzes;
+}
+
 Heard HeardIn(const screen_shot::Shot& shot) {
   return {Chirps(shot.sound), screen_run::MissBuzzes(shot.sound)};
 }

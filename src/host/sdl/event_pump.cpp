@@ -46,11 +46,13 @@ void Take(const SDL_Event& event, PageWindow* window, KeyboardAccess* keys,
         TakeWindowEvent(event.window, *window, pumped);
       }
       break;
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION: {
+      const pc::PointerEvent motion = PointerMotion(event.motion.x, event.motion.y);
+      if (keys != nullptr && !keys->TakeMotion(motion.x, motion.y)) break;
       pumped.controls_touched = true;
-      events.push_back(PointerMotion(event.motion.x, event.motion.y));
-      if (keys != nullptr) keys->PointerAt(events.back().x, events.back().y);
+      events.push_back(motion);
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       pumped.controls_touched = true;
