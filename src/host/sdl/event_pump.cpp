@@ -81,10 +81,12 @@ void TakeEvent(const SDL_Event& event, pc::ProgramTime at, PageWindow* window, K
 
 namespace {
 
-// The X server's time of an input event SDL reports, if it is one.
+// The X server's time of an input event SDL reports, if it is one. An event
+// another client sent carries the time that client gave it, often none.
 std::optional<std::uint32_t> InputTime(const SDL_SysWMmsg& message) {
   if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
   const XEvent& x = message.msg.x11.event;
+  if (x.xany.send_event) return std::nullopt;
   switch (x.type) {
     case KeyPress:
     case KeyRelease:
