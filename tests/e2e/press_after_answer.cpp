@@ -52,8 +52,8 @@ class ScreenFile {
     const int fd = open(path, O_RDONLY);
     struct stat info {};
     if (fd < 0 || fstat(fd, &info) != 0) return;
-    size_ = static_cast<std::size_t>(info.st_size);
-    void* mapped = mmap(nullptr, size_, PROT_READ, MAP_SHARED, fd, 0);
+    void* mapped =
+        mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_SHARED, fd, 0);
     close(fd);
     if (mapped == MAP_FAILED) return;
     bytes_ = static_cast<const std::uint8_t*>(mapped);
@@ -75,7 +75,6 @@ class ScreenFile {
   }
 
   const std::uint8_t* bytes_ = nullptr;
-  std::size_t size_ = 0;
   std::size_t pixels_at_ = 0;
   std::size_t line_bytes_ = 0;
 };
@@ -127,16 +126,17 @@ constexpr Point kBeside{332, 260};
 // of it: the quickest of a few tries.
 class ServerClock {
  public:
-  explicit ServerClock(Display* display) : display_(display) {
-    window_ = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-    XSelectInput(display, window_, PropertyChangeMask);
-    atom_ = XInternAtom(display, "PRESS_AFTER_ANSWER", False);
+  explicit ServerClock(Display* display) {
+    const Window window =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display, window, PropertyChangeMask);
+    const Atom atom = XInternAtom(display, "PRESS_AFTER_ANSWER", False);
     std::int64_t best_width = -1;
     for (int i = 0; i < 20; ++i) {
       const std::int64_t before = Now_us();
-      XChangeProperty(display, window_, atom_, XA_STRING, 8, PropModeAppend, nullptr, 0);
+      XChangeProperty(display, window, atom, XA_STRING, 8, PropModeAppend, nullptr, 0);
       XEvent event;
-      XWindowEvent(display, window_, PropertyChangeMask, &event);
+      XWindowEvent(display, window, PropertyChangeMask, &event);
       const std::int64_t after = Now_us();
       if (best_width < 0 || after - before < best_width) {
         best_width = after - before;
@@ -145,14 +145,12 @@ class ServerClock {
             static_cast<std::int64_t>(event.xproperty.time) * 1000 + 500 - (before + after) / 2;
       }
     }
+    XDestroyWindow(display, window);
   }
   // The server's time, in microseconds, of a monotonic reading.
   std::int64_t ServerTime_us(std::int64_t monotonic_us) const { return monotonic_us + offset_us_; }
 
  private:
-  Display* display_;
-  Window window_;
-  Atom atom_;
   std::int64_t offset_us_ = 0;
 };
 
@@ -177,7 +175,6 @@ class RawEvents {
     XISetMask(bits, XI_RawButtonPress);
     XISetMask(bits, XI_RawButtonRelease);
     XISetMask(bits, XI_RawKeyPress);
-    XISetMask(bits, XI_RawKeyRelease);
     XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
     XSync(display, False);
   }
@@ -257,7 +254,7 @@ class Hand {
     XTestFakeButtonEvent(display_, 1, down ? True : False, delay_ms);
   }
   void Key(KeySym key, bool down, unsigned long delay_ms) {
-    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), down ? True : False, delay_ms);
+    XTestFakeKeyEvent(display_, CodeOf(key), down ? True : False, delay_ms);
   }
   int CodeOf(KeySym key) { return XKeysymToKeycode(display_, key); }
   void Send() { XFlush(display_); }
