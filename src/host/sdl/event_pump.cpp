@@ -104,10 +104,26 @@ std::optional<std::uint32_t> InputTime(const SDL_SysWMmsg& message) {
   }
 }
 
+// SDL makes mouse events of a touch from XInput 2's events, which it does
+// not report: they are not the last reported event's.
+bool FromTouch(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      return event.motion.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return event.button.which == SDL_TOUCH_MOUSEID;
+    default:
+      return false;
+  }
+}
+
 void Take(const SDL_Event& event, PageWindow* window, KeyboardAccess& keys, EventClock& clock,
           const host::ProgramClock& now, std::vector<pc::PointerEvent>& events, Pumped& pumped) {
   if (event.type != SDL_SYSWMEVENT) {
-    TakeEvent(event, clock.EventTime(now.Elapsed()), window, &keys, events, pumped);
+    const pc::ProgramTime arrived = now.Elapsed();
+    const pc::ProgramTime at = FromTouch(event) ? arrived : clock.EventTime(arrived);
+    TakeEvent(event, at, window, &keys, events, pumped);
     return;
   }
   if (const std::optional<std::uint32_t> server_ms = InputTime(*event.syswm.msg)) {
