@@ -167,8 +167,8 @@ class Host {
 
   // A mouse status call at program time `now`: the host hands over the
   // pointer events that have happened since the last poll, in order, each
-  // with its time, and may block briefly when nothing is going on; events
-  // that come while it blocks are stamped after `began`.
+  // with its time, and may block briefly when nothing is going on; an event
+  // made while it blocks is stamped after `began`.
   virtual PollResult Poll(ProgramTime now, std::vector<PointerEvent>& events) = 0;
 
   // The mouse driver placed the pointer.

@@ -20,11 +20,9 @@ click "Brother" 224 323 "the introduction"
 click "Continue" 360 382 "the information"
 click "Continue" 288 345 "statement 1"
 point_at $((x0 + 324)) $((y0 + 260)) || flow_broken "statement 1 never waited"
-if "$driver" "$screen" "$x0" "$y0"; then
-  check "each second press taken as the moment it was made says" "yes" "yes"
-else
-  check "each second press taken as the moment it was made says" "yes" "no"
-fi
+outcome=0
+"$driver" "$screen" "$x0" "$y0" || outcome=$?
+check "each second press taken as the moment it was made says" 0 "$outcome"
 click "Quit" 530 397
 check "Quit ends the run with 0" "0" "$(exit_code presses)"
 end_checks "press after an answer"
