@@ -42,7 +42,7 @@ class GraphicsTestHost : public pc::Host {
   }
   bool WaitUntil(pc::ProgramTime) override { return true; }
   pc::PollResult Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&) override {
-    return {now, false};
+    return {.now = now, .began = now};
   }
   void WarpPointer(int, int) override {}
   bool Present(const Frame&) override { return true; }

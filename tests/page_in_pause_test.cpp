@@ -32,7 +32,7 @@ class PacedHost : public pc::Host {
   }
   pc::PollResult Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&) override {
     real_ = now;
-    return {now, false};
+    return {.now = now, .began = now};
   }
   void WarpPointer(int, int) override {}
   bool Present(const pc::Frame&) override {

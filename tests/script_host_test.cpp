@@ -119,6 +119,26 @@ TEST(ScriptedHandTest, PlacingThePointerMovesTheHandUntilItsNextMove) {
   EXPECT_EQ(host.warps(), (std::vector<script::PointerPosition>{{100, 50}, {200, 60}}));
 }
 
+TEST(ScriptedHandTest, EachEventCarriesTheTimeItsStepCameNotThatOfItsPoll) {
+  ScriptHost host;
+  host.hand().Move(1, 1).Wait(10).Press().Mark().WaitSinceMark(30).Release().Wait(5).Move(2, 2);
+  struct Case {
+    pc::ProgramTime poll_at;
+    std::vector<pc::ProgramTime> times;
+  };
+  const Case cases[] = {
+      {2 * kMs, {0}},          // the script's start; its wait begins at this poll
+      {20 * kMs, {12 * kMs}},  // the wait ended at 12 ms; the mark is at 20 ms
+      {60 * kMs, {50 * kMs}},
+      {70 * kMs, {65 * kMs}},
+  };
+  for (const Case& c : cases) {
+    std::vector<pc::ProgramTime> times;
+    for (const PointerEvent& event : PollAt(host, c.poll_at)) times.push_back(event.at);
+    EXPECT_EQ(times, c.times) << "poll at " << c.poll_at << " us";
+  }
+}
+
 TEST(ScriptedHandTest, CloseAsksForTheWindowToCloseAtItsPollOnly) {
   ScriptHost host;
   host.hand().Move(1, 1).Wait(5).Close().Move(2, 2);

@@ -33,6 +33,12 @@
 //   again, so a pause still ends when the program's clock says.
 // - Frame::changes() grows with every change of the page, so a host can tell
 //   a page it has shown by that count and the pointer's fields alone.
+// - Every pointer event carries the time it happened, on the host's own real
+//   clock as program time (the display server's time of a desktop event, a
+//   page event's time stamp, a scripted hand's program time), and every poll
+//   says when it began on the same clock (PollResult::began). The mouse
+//   driver decides by these, not by when a poll returns, which of a busy
+//   program's events came before it began waiting.
 // - A host that cannot do something (move a real pointer, play a sound, print)
 //   says so through the results below, or quietly does without; it never
 //   throws into the machine. The one exception is for tests: the scripted
@@ -112,11 +118,18 @@ struct PointerEvent {
   int x = 0;  // 640 x 480 logical coordinates
   int y = 0;
   int button = 0;  // 1 left, 2 right (for button events)
+  // When it happened: the host's clock as program time, which a poll's
+  // `began` is compared with. Not later than the poll that hands it over.
+  ProgramTime at = 0;
 };
 
 // What a host tells the machine when it is polled.
 struct PollResult {
-  ProgramTime now = 0;           // the program clock after the poll (never earlier)
+  ProgramTime now = 0;  // the program clock after the poll (never earlier)
+  // The host's clock, as program time, when the poll began: the moment a
+  // program back from a pause, a sound or drawing began to wait. Events from
+  // before it were made while the program was not looking.
+  ProgramTime began = 0;
   bool close_requested = false;  // the user closed the window
 };
 
@@ -172,8 +185,9 @@ class Host {
   virtual bool WaitUntil(ProgramTime now) = 0;
 
   // A mouse status call at program time `now`: the host hands over the
-  // pointer events that have happened since the last poll, in order, and
-  // may block briefly when nothing is going on.
+  // pointer events that have happened since the last poll, in order, each
+  // with its time, and may block briefly when nothing is going on; an event
+  // made while it blocks is stamped after `began`.
   virtual PollResult Poll(ProgramTime now, std::vector<PointerEvent>& events) = 0;
 
   // The mouse driver placed the pointer.

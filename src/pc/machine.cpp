@@ -192,7 +192,7 @@ void Machine::PollHost() {
   if (result.now > now_) now_ = result.now;
   for (const PointerEvent& event : events_) mouse_.Queue(event);
   if (std::exchange(busy_since_poll_, false)) {
-    mouse_.CatchUp();
+    mouse_.CatchUp(result.began);
   } else {
     mouse_.ApplyPending();
   }

@@ -122,8 +122,8 @@ class Machine {
 
   // One mouse status call: time, the host's events, the page and pointer.
   // The driver takes the events one change at a time while the program
-  // polls, and as they have left the buttons when it was busy since its last
-  // status call.
+  // polls; when it was busy since its last status call, the events from
+  // before this call began only as they left the buttons.
   void PollHost();
   // The mouse driver's pointer changed (position or visibility).
   void PointerChanged();

@@ -58,8 +58,9 @@ pc::PollResult ScriptHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEven
     throw ScriptExhausted(ScriptExhausted::Reason::kStepsTaken,
                           "the program polled the mouse after the script's last step");
   }
+  // Program time is the hand's clock: the poll begins when the program calls.
   const bool close = hand_.TakeSteps(now, events);
-  return {.now = now, .close_requested = close};
+  return {.now = now, .began = now, .close_requested = close};
 }
 
 void ScriptHost::WarpPointer(int x, int y) {

@@ -9,6 +9,7 @@
 #include "host/common/program_clock.h"
 #include "host/common/terminal_mirror.h"
 #include "host/sdl/cups_printer.h"
+#include "host/sdl/event_clock.h"
 #include "host/sdl/keyboard_access.h"
 #include "pc/host.h"
 
@@ -54,6 +55,7 @@ class SdlHost final : public pc::Host {
   std::unique_ptr<SpeakerAudio> audio_;
   CupsPrinter printer_;
   KeyboardAccess keys_;
+  EventClock event_clock_;
   host::TerminalMirror terminal_;
   int console_error_ = 0;       // errno of the console's last failed write
   bool close_pending_ = false;  // the window was closed while a print write waited

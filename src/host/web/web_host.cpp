@@ -78,10 +78,10 @@ bool WebHost::WaitUntil(pc::ProgramTime now) {
   // until the program polls again, as if it came only then.
   for (pc::ProgramTime ahead = now - clock_.Elapsed(); ahead > kRunAhead_us;
        ahead = now - clock_.Elapsed()) {
-    PageTakeEvents(paused_events_);
+    PageTakeEvents(clock_, paused_events_);
     PageWait(static_cast<double>(ahead) / 1000);
   }
-  PageTakeEvents(paused_events_);
+  PageTakeEvents(clock_, paused_events_);
   return true;
 }
 
@@ -89,7 +89,7 @@ void WebHost::Take(std::vector<pc::PointerEvent>& events) {
   const std::size_t before = events.size();
   events.insert(events.end(), paused_events_.begin(), paused_events_.end());
   paused_events_.clear();
-  PageTakeEvents(events);
+  PageTakeEvents(clock_, events);
   for (std::size_t i = before; i < events.size(); ++i) {
     // A press or a release where the mouse was is no move: after the program
     // placed the pointer it stays there until the mouse moves.
@@ -108,6 +108,9 @@ void WebHost::Take(std::vector<pc::PointerEvent>& events) {
 }
 
 pc::PollResult WebHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) {
+  // Each event carries the page's time of it, on the clock the program's is
+  // held to: what came while the program was busy is older than this.
+  const pc::ProgramTime began = clock_.Elapsed();
   Take(events);
   if (events.empty()) {
     const pc::ProgramTime real = clock_.Elapsed();
@@ -123,7 +126,7 @@ pc::PollResult WebHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
   }
   // A program that has fallen behind real time (it waited, or drew for a
   // while) is brought up to it, so that the two clocks stay together.
-  return {std::max(now, clock_.Elapsed()), false};
+  return {.now = std::max(now, clock_.Elapsed()), .began = began};
 }
 
 void WebHost::WarpPointer(int x, int y) {
