@@ -60,7 +60,7 @@ void BM_BitmapTextRow61(benchmark::State& state) {
   pc::Painter painter(frame);
   const std::string row = "If your graphics mode was incorrectly set, the  problem  will";
   for (auto _ : state) {
-    pc::DrawBitmapText(painter, 77, 129, row, 15, 1);
+    pc::DrawBitmapText(painter, 77, 129, row, 15, 1, pc::CodePage::k437);
     benchmark::DoNotOptimize(frame.pixels().data());
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(row.size()));

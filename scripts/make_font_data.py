@@ -3,14 +3,16 @@
 
     scripts/make_font_data.py [output directory, default data/fonts]
 
-Sources (install the packages first):
+Sources (install the packages first: scripts/deps.sh fonts):
   console-setup-linux  /usr/share/consolefonts/Uni2-VGA8.psf.gz   the 8 x 8 font
   hershey-fonts-data   /usr/share/hershey-fonts/rowmans.jhf        SansSerif
                        /usr/share/hershey-fonts/rowmant.jhf        Triplex
                        /usr/share/hershey-fonts/futural.jhf        Small
 
-The 8 x 8 font is mapped onto the 256 characters of code page 437 through the
-PSF file's Unicode table; the Hershey faces keep characters 32 to 126.
+The 8 x 8 font is mapped onto the 256 characters of code page 437, and onto
+characters 128 to 255 of code page 850 (below 128 the two are the same),
+through the PSF file's Unicode table; the Hershey faces keep characters 32 to
+126.
 """
 
 import gzip
@@ -37,6 +39,11 @@ DRAWN_HERE = {
     0xEC: (0x00, 0x00, 0x6C, 0x92, 0x92, 0x6C, 0x00, 0x00),  # infinity
     0xEF: (0x00, 0x3C, 0x66, 0x66, 0x66, 0x66, 0x00, 0x00),  # intersection
     0xF0: (0x00, 0x7E, 0x00, 0x7E, 0x00, 0x7E, 0x00, 0x00),  # identical to
+}
+
+# The same for code page 850.
+DRAWN_HERE_850 = {
+    0xF2: (0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0xFF),  # double low line
 }
 
 STROKED_FACES = [
@@ -83,35 +90,70 @@ def read_psf1(path):
     return glyphs, by_unicode
 
 
-def bitmap_font_inc():
+def glyph_rows(code, char, drawn_here, by_unicode, glyphs):
+    if code == 0:
+        return bytes(8)
+    if code in drawn_here:
+        return bytes(drawn_here[code])
+    if char in by_unicode:
+        return glyphs[by_unicode[char]]
+    sys.exit(f"{CONSOLE_FONT}: no glyph for U+{ord(char):04X}")
+
+
+# Where the 8 x 8 glyphs come from, as each file's header says it; the
+# sentence goes on with the file's own glyphs drawn for this project.
+CONSOLE_FONT_SOURCE = [
+    "// Converted by scripts/make_font_data.py from Uni2-VGA8.psf.gz of Debian's",
+    "// console-setup-linux package. Licence: public domain (\"All console fonts",
+]
+
+
+def bitmap_table_inc(header, drawn_here, declaration, codes, char_of):
     glyphs, by_unicode = read_psf1(CONSOLE_FONT)
-    lines = [
-        "// The 8 x 8 font: the 256 characters of code page 437, eight rows each,",
-        "// top row first, most significant bit leftmost.",
-        "//",
-        "// Converted by scripts/make_font_data.py from Uni2-VGA8.psf.gz of Debian's",
-        "// console-setup-linux package. Licence: public domain (\"All console fonts",
-        "// are public domain by nature\", the package's copyright file). Characters",
-        "// " + ", ".join(f"0x{c:02X}" for c in DRAWN_HERE) + ", which it lacks, were drawn for this",
-        "// project and are under the project's licence.",
-        "",
-        "constexpr std::array<std::array<std::uint8_t, 8>, 256> kCp437Glyphs8x8 = {{",
-    ]
-    for code in range(256):
-        char = cp437_to_unicode(code)
-        if code == 0:
-            rows = bytes(8)
-        elif code in DRAWN_HERE:
-            rows = bytes(DRAWN_HERE[code])
-        elif char in by_unicode:
-            rows = glyphs[by_unicode[char]]
-        else:
-            sys.exit(f"{CONSOLE_FONT}: no glyph for U+{ord(char):04X}")
+    lines = header + ["", declaration]
+    for code in codes:
+        char = char_of(code)
+        rows = glyph_rows(code, char, drawn_here, by_unicode, glyphs)
         shown = f"U+{ord(char):04X}"
         body = ", ".join(f"0x{b:02X}" for b in rows)
         lines.append(f"    {{{body}}},  // 0x{code:02X} {shown}")
     lines.append("}};")
     return "\n".join(lines) + "\n"
+
+
+def bitmap_font_inc():
+    drawn = ", ".join(f"0x{c:02X}" for c in DRAWN_HERE)
+    header = [
+        "// The 8 x 8 font: the 256 characters of code page 437, eight rows each,",
+        "// top row first, most significant bit leftmost.",
+        "//",
+        *CONSOLE_FONT_SOURCE,
+        "// are public domain by nature\", the package's copyright file). Characters",
+        f"// {drawn}, which it lacks, were drawn for this",
+        "// project and are under the project's licence.",
+    ]
+    return bitmap_table_inc(
+        header, DRAWN_HERE,
+        "constexpr std::array<std::array<std::uint8_t, 8>, 256> kCp437Glyphs8x8 = {{",
+        range(256), cp437_to_unicode)
+
+
+def bitmap_font_850_inc():
+    (drawn,) = (f"0x{c:02X}" for c in DRAWN_HERE_850)
+    header = [
+        "// The 8 x 8 font: characters 128 to 255 of code page 850, eight rows each,",
+        "// top row first, most significant bit leftmost. Below 128 the code page is",
+        "// code page 437's.",
+        "//",
+        *CONSOLE_FONT_SOURCE,
+        "// are public domain by nature\", the package's copyright file). Character",
+        f"// {drawn}, which it lacks, was drawn for this project and is under the",
+        "// project's licence.",
+    ]
+    return bitmap_table_inc(
+        header, DRAWN_HERE_850,
+        "constexpr std::array<std::array<std::uint8_t, 8>, 128> kCp850HighGlyphs8x8 = {{",
+        range(128, 256), lambda code: bytes([code]).decode("cp850"))
 
 
 def hershey_acknowledgement():
@@ -201,7 +243,7 @@ def stroked_font_inc(file_name, prefix, face, role):
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "data/fonts"
     os.makedirs(out, exist_ok=True)
-    files = {"cp437_8x8.inc": bitmap_font_inc()}
+    files = {"cp437_8x8.inc": bitmap_font_inc(), "cp850_8x8.inc": bitmap_font_850_inc()}
     for file_name, prefix, face, role in STROKED_FACES:
         name = face.lower().replace(" ", "_") + ".inc"
         files[name] = stroked_font_inc(file_name, prefix, face, role)

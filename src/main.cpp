@@ -1,5 +1,8 @@
 // Pastorion on a Linux desktop.
+#include <cstdlib>
+
 #include "host/common/command_line.h"
+#include "host/common/language_choice.h"
 #include "host/common/standard_streams.h"
 #include "host/common/terminal_session.h"
 #include "host/sdl/desktop_help.h"
@@ -8,11 +11,11 @@
 
 int main(int argc, char** argv) {
   pastorion::host::OpenMissingStandardStreams();
-  if (const auto answered =
-          pastorion::host::AnswerCommandLine(argc, argv, pastorion::sdl::kDesktopHelp)) {
-    return *answered;
-  }
+  const pastorion::host::CommandLine line =
+      pastorion::host::AnswerCommandLine(argc, argv, pastorion::sdl::kDesktopHelp);
+  if (line.exit_code) return *line.exit_code;
   const pastorion::host::TerminalSession terminal;
-  pastorion::sdl::SdlHost host;
+  pastorion::sdl::SdlHost host(
+      line.language.value_or(pastorion::host::LanguageFromEnvironment(std::getenv)));
   return pastorion::RunProgram(host);
 }

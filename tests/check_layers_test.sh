@@ -12,11 +12,11 @@ failures=0
 # The file it is planted in | the line planted | refused or allowed
 cases=(
   "pc/machine.cpp|#include <linux/fb.h>|refused"
-  "host/common/cp437.cpp|#include <linux/fb.h>|refused"
+  "host/common/code_page_text.cpp|#include <linux/fb.h>|refused"
   "pc/machine.cpp|#include <unistd.h>|refused"
   "interview/start_up.cpp|#include <fcntl.h>|refused"
   "host/script/script_host.cpp|#include <unistd.h>|allowed"
-  "host/common/cp437.cpp|#include <SDL.h>|refused"
+  "host/common/code_page_text.cpp|#include <SDL.h>|refused"
   "host/web/web_host.cpp|#include <cups/cups.h>|refused"
   "host/sdl/sdl_host.cpp|#include <X11/Xutil.h>|allowed"
   "host/sdl/sdl_host.cpp|#include <png.h>|refused"

@@ -27,6 +27,15 @@ cases=(
   "extra|2||$program: unexpected argument 'extra'"
   "-|2||$program: unexpected argument '-'"
   "-- --help|2||$program: unexpected argument '--help'"
+  "--language=es --version|0|pastorion $version|"
+  "--language en --help|0|Usage: $program [OPTION]...|"
+  "--lang=en --version|0|pastorion $version|"
+  "--language=fr|2||$program: invalid argument 'fr' for '--language'"
+  "--language=ES|2||$program: invalid argument 'ES' for '--language'"
+  "--language=es_ES|2||$program: invalid argument 'es_ES' for '--language'"
+  "--language=|2||$program: invalid argument '' for '--language'"
+  "--language|2||$program: option '--language' requires an argument"
+  "--language=fr --help|2||$program: invalid argument 'fr' for '--language'"
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r args code out err <<<"$c"
@@ -47,6 +56,13 @@ for c in "${cases[@]}"; do
     failures=$((failures + 1))
   fi
 done
+
+# --help names the option and what it takes.
+"$program" --help >"$work/out" 2>&1
+if ! grep -q -- "--language=LANG  show the program in LANG: en (English) or es (Spanish)" "$work/out"; then
+  echo "FAIL: pastorion --help does not offer --language"
+  failures=$((failures + 1))
+fi
 
 # An answer that cannot be written is an error, said on standard error.
 "$program" --version >/dev/full 2>"$work/err"

@@ -47,6 +47,7 @@ class GraphicsTestHost : public pc::Host {
   void WarpPointer(int, int) override {}
   bool Present(const Frame&) override { return true; }
   void GraphicsMode(bool on) override { graphics_mode = on; }
+  void CodePageChanged(pc::CodePage) override {}
   bool Console(const pc::ConsoleOp&, const pc::TextScreen&) override { return true; }
   void UnshownReport(const std::string&) override {}
   void Speaker(pc::ProgramTime, double) override {}

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "graphics_fixture.h"
+#include "pc/dos.h"
 
 namespace {
 
@@ -139,6 +140,28 @@ TEST_F(GraphicsTest, BitmapTextSetsItsGlyphBitsAndLeavesTheRestAlone) {
     const bool face = x >= 70 && x <= 570 && y >= 120 && y <= 375;
     return set ? 15 : face ? 7 : 0;
   });
+}
+
+TEST_F(GraphicsTest, BitmapTextDrawsTheGlyphsOfTheCodePageActiveWhenItIsDrawn) {
+  pc::OutTextXY(8, 8, "\xB5");  // code page 437's box-drawing character
+  pc::Registers r;
+  r.ax = 0x6602;
+  r.bx = 850;
+  pc::Intr(0x21, r);
+  pc::OutTextXY(24, 8, "\xB5\xA4\xA8");  // code page 850's capital A with an acute, then ñ and ¿
+  constexpr std::array<std::array<std::uint8_t, 8>, 4> kGlyphs = {{
+      {0x18, 0x18, 0x18, 0x18, 0xF8, 0x18, 0x18, 0x18},
+      {0x30, 0x60, 0x38, 0x6C, 0xC6, 0xFE, 0xC6, 0x00},
+      {0x76, 0xDC, 0x00, 0xDC, 0x66, 0x66, 0x66, 0x00},
+      {0x18, 0x00, 0x18, 0x18, 0x30, 0x63, 0x3E, 0x00},
+  }};
+  ExpectPage(
+      [&](int x, int y) {
+        if (y < 8 || y >= 16 || x < 8 || x >= 48 || (x >= 16 && x < 24)) return false;
+        const auto& glyph = kGlyphs[x < 16 ? 0 : 1 + (x - 24) / 8];
+        return ((glyph[y - 8] >> (7 - x % 8)) & 1) != 0;
+      },
+      15, 0);
 }
 
 TEST_F(GraphicsTest, BitmapRowOf61CharactersEndsAtColumn564) {

@@ -45,6 +45,7 @@ class PacedHost : public pc::Host {
     return true;
   }
   void GraphicsMode(bool) override {}
+  void CodePageChanged(pc::CodePage) override {}
   bool Console(const pc::ConsoleOp&, const pc::TextScreen&) override { return true; }
   void UnshownReport(const std::string&) override {}
   void Speaker(pc::ProgramTime, double) override {}

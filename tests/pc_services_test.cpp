@@ -11,6 +11,7 @@
 #include "pc/dos.h"
 #include "pc/machine.h"
 #include "pc/system.h"
+#include "pc/user_language.h"
 
 namespace {
 
@@ -280,6 +281,57 @@ TEST_F(PcServicesTest, AFailedFlushSaysWhetherTheJobMayStillPrintUntilTheNextWri
     });
     EXPECT_EQ(reported, (std::vector<bool>{false, may_still_print, false}));
   }
+}
+
+TEST_F(PcServicesTest, DosFunction66hMakesACodePageActiveAndTellsTheHostOfEachChange) {
+  pc::MachineScope scope(machine);
+  struct Call {
+    std::uint16_t ax;
+    std::uint16_t bx;
+    bool carry;
+    std::uint16_t ax_after;
+    std::uint16_t bx_after;
+    std::uint16_t dx_after;
+  };
+  const Call kCalls[] = {
+      {0x6601, 0, false, 0x6601, 437, 437},  // at power-on
+      {0x6602, 850, false, 0x6602, 850, 0},  // told
+      {0x6602, 850, false, 0x6602, 850, 0},  // no change, nothing told
+      {0x6601, 0, false, 0x6601, 850, 437},  // the one the machine started with stays
+      {0x6602, 852, true, 2, 852, 0},        // no tables for it: "file not found"
+      {0x6601, 0, false, 0x6601, 850, 437},  // still 850
+      {0x6603, 850, true, 1, 850, 0},        // no such subfunction
+      {0x6602, 437, false, 0x6602, 437, 0},  // told
+  };
+  for (const Call& call : kCalls) {
+    pc::Registers r;
+    r.ax = call.ax;
+    r.bx = call.bx;
+    r.flags = call.carry ? 0 : pc::kCarryFlag;  // the service sets or clears it
+    pc::MsDos(r);
+    const std::string shown = "AX " + std::to_string(call.ax) + " BX " + std::to_string(call.bx);
+    EXPECT_EQ((r.flags & pc::kCarryFlag) != 0, call.carry) << shown;
+    EXPECT_EQ(r.ax, call.ax_after) << shown;
+    EXPECT_EQ(r.bx, call.bx_after) << shown;
+    EXPECT_EQ(r.dx, call.dx_after) << shown;
+  }
+  EXPECT_EQ(host.code_page_changes(),
+            (std::vector<pc::CodePage>{pc::CodePage::k850, pc::CodePage::k437}));
+}
+
+TEST(UserLanguageTest, IsTheOneTheHostDecided) {
+  for (const pc::Language language : {pc::Language::kEnglish, pc::Language::kSpanish}) {
+    script::ScriptConfig config;
+    config.setup.language = language;
+    script::ScriptHost host(config);
+    pc::Machine machine(host);
+    pc::MachineScope scope(machine);
+    EXPECT_EQ(pc::UserLanguage(), language);
+  }
+  script::ScriptHost host;
+  pc::Machine machine(host);
+  pc::MachineScope scope(machine);
+  EXPECT_EQ(pc::UserLanguage(), pc::Language::kEnglish) << "unless the host decides otherwise";
 }
 
 TEST_F(PcServicesTest, APrintPassIsOneJob) {

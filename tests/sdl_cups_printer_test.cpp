@@ -102,6 +102,24 @@ TEST_F(LivePrinter, APrintPassIsOneJobOfItsLinesAsUtf8Text) {
   EXPECT_EQ(cupsd_.JobsCreated(), 2);
 }
 
+TEST_F(LivePrinter, UnderCodePage850ThePrintServerGetsItsLettersAsUtf8) {
+  ASSERT_TRUE(cupsd_.AddQueue("desk"));
+  ASSERT_TRUE(PrivateCupsd::Run({"lpadmin", "-d", "desk"}));
+  InFreshThread([] {
+    CupsPrinter printer;
+    printer.SetCodePage(pc::CodePage::k850);
+    EXPECT_EQ(printer
+                  .Write("\xA8"
+                         "Direcci\xA2n? \xB5nimo, se\xA4or \xD6\xE0\xE9\r\n")
+                  .status,
+              PrinterStatus::kOk);
+    printer.Finish();
+  });
+  const std::string expected =
+      "\u00BFDirecci\u00F3n? \u00C1nimo, se\u00F1or \u00CD\u00D3\u00DA\r\n";
+  EXPECT_EQ(cupsd_.Printed("desk", expected.size()), expected);
+}
+
 TEST_F(LivePrinter, PrinterVariableChoosesTheDestination) {
   ASSERT_TRUE(cupsd_.AddQueue("desk"));
   ASSERT_TRUE(cupsd_.AddQueue("hall"));

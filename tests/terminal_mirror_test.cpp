@@ -95,6 +95,32 @@ TEST(TerminalMirror, ShowsCodePage437AsUtf8) {
   EXPECT_EQ(console.Sent(), "\x1b[2;6H\u2554\u2550\u2557\u263A\u00E9");
 }
 
+TEST(TerminalMirror, ShowsCodePage850AsUtf8AndTheCellsShownBeforeInItsCharacters) {
+  Console console(true);
+  console.Clear(0x07);
+  console.Goto(6, 2);
+  console.Write("\xB5", 0x07);
+  EXPECT_TRUE(console.Sent().ends_with("\x1b[2;6H\u2561"));
+  console.mirror().SetCodePage(pc::CodePage::k850);
+  console.Goto(6, 3);
+  console.Write(
+      "\xA8"
+      "C\xA2mo?-\xD6\xE0\xE9",
+      0x07);
+  const std::string sent = console.Sent();
+  // The whole screen again: the cell of 0xB5 is now an A with an acute.
+  EXPECT_TRUE(sent.starts_with("\x1b[1;1H")) << sent.substr(0, 20);
+  EXPECT_NE(sent.find("\u00C1"), std::string::npos);
+  EXPECT_EQ(sent.find("\u2561"), std::string::npos);
+  EXPECT_NE(sent.find("\u00BF"
+                      "C\u00F3mo?-\u00CD\u00D3\u00DA"),
+            std::string::npos);
+  // From then on, only what changes.
+  console.Goto(1, 4);
+  console.Write("\xA4", 0x07);
+  EXPECT_EQ(console.Sent(), "\x1b[4;1H\u00F1");
+}
+
 struct SgrCase {
   const char* what;
   std::uint8_t attribute;
@@ -167,6 +193,21 @@ TEST(TerminalMirror, GivesAPipeTheTextAndLineEndsInOrder) {
   console.Goto(1, 1);
   console.Write("Pastorion", 0x07);
   EXPECT_EQ(console.Sent(), "Graphics error: caf\u00E9 \u2554\n\nPastorion");
+}
+
+TEST(TerminalMirror, GivesAPipeTheTextOfTheActiveCodePage) {
+  Console console(false);
+  console.Write(
+      "Pi\xA4"
+      "a \xB5",
+      0x07);
+  console.mirror().SetCodePage(pc::CodePage::k850);
+  console.Write(
+      " Pi\xA4"
+      "a \xB5",
+      0x07);
+  console.LineEnd();
+  EXPECT_EQ(console.Sent(), "Pi\u00F1a \u2561 Pi\u00F1a \u00C1\n");
 }
 
 TEST(TerminalMirror, ReportsAFailedWrite) {

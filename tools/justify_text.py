@@ -8,11 +8,15 @@ out over exactly the number of rows asked for, choosing the breaks that keep
 the gaps most even (a small dynamic programme over all break points), so a
 writer can tune the wording until it fits the rows a screen gives it.
 
-Usage: tools/justify_text.py --rows N [--width 61] < paragraph.txt
+Usage: tools/justify_text.py --rows N [--width 61] [--language en|es] < paragraph.txt
 
 Words may carry soft hyphens written as "|" (for example "ac|cept|able") to
-offer break points; without them, break points come from the British English
-hyphenation patterns of python3-pyphen when it is installed.  The markers of
+offer break points; without them, break points come from the hyphenation
+patterns of python3-pyphen when it is installed: British English, or with
+--language es the Spanish ones (Debian's hyphen-es), which break between
+syllables, leave at least two letters on either side and never part two
+vowels that meet.  Text is read and written as UTF-8, and a row's width is
+its count of characters.  The markers of
 the gendered advice rows are printed unchanged; {his} and {he} count as three
 letters, {wife} as the seven of "husband".  "//" forces a
 row end: alone after a word, or inside one ("hus//band") to break it there
@@ -25,9 +29,15 @@ import sys
 
 try:
     import pyphen
-    _HYPHENATOR = pyphen.Pyphen(lang="en_GB", left=2, right=3)
 except ImportError:  # hyphenation by soft hyphens only
-    _HYPHENATOR = None
+    pyphen = None
+
+# Per language: the patterns and the least letters a break leaves before and
+# after it.
+HYPHENATION = {"en": ("en_GB", 2, 3), "es": ("es", 2, 2)}
+VOWELS = set("aeiouáéíóúüAEIOUÁÉÍÓÚÜ")
+_HYPHENATOR = None
+_LANGUAGE = "en"
 
 MARKER_WIDTH = {"{his}": 3, "{he}": 3, "{wife}": 7}
 MAX_EXTRA_PER_GAP = 2
@@ -61,11 +71,13 @@ def break_points(word):
             points.append((match.end(), False))
     if _HYPHENATOR is None:
         return word, points
-    for core_match in re.finditer(r"[A-Za-z]{6,}", word):
+    for core_match in re.finditer(r"[^\W\d_]{6,}", word):
         core = core_match.group()
         if core_match.end() < len(word) and word[core_match.end()] == "'":
             continue
         for position in _HYPHENATOR.positions(core):
+            if _LANGUAGE == "es" and core[position - 1] in VOWELS and core[position] in VOWELS:
+                continue  # Spanish keeps vowels that meet on one row
             points.append((core_match.start() + position, True))
     return word, sorted(points)
 
@@ -192,7 +204,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--rows", type=int, required=True)
     parser.add_argument("--width", type=int, default=61)
+    parser.add_argument("--language", choices=sorted(HYPHENATION), default="en")
     args = parser.parse_args()
+    global _HYPHENATOR, _LANGUAGE
+    _LANGUAGE = args.language
+    if pyphen is not None:
+        lang, left, right = HYPHENATION[args.language]
+        _HYPHENATOR = pyphen.Pyphen(lang=lang, left=left, right=right)
+    sys.stdin.reconfigure(encoding="utf-8")
+    sys.stdout.reconfigure(encoding="utf-8")
     text = sys.stdin.read()
     rows = Layout(text, args.width).solve(args.rows)
     if rows is None:

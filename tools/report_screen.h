@@ -36,7 +36,7 @@ inline Report ShootReport() {
   const int width = screen.columns() * pastorion::host::kTextCellWidth;
   std::vector<std::uint32_t> argb(
       static_cast<std::size_t>(width * screen.rows() * pastorion::host::kTextCellHeight));
-  pastorion::host::PaintTextScreen(screen, argb.data(), width);
+  pastorion::host::PaintTextScreen(screen, machine.code_page(), argb.data(), width);
   return {exit_code, script::ArgbToRgb(argb, width)};
 }
 

@@ -23,6 +23,9 @@ struct Registers {
   void set_ch(std::uint8_t v) { cx = (cx & 0x00FF) | (v << 8); }
 };
 
+// The carry flag of Registers::flags, which a DOS service sets when it fails.
+inline constexpr std::uint16_t kCarryFlag = 0x0001;
+
 void Intr(std::uint8_t interrupt, Registers& registers);
 void MsDos(Registers& registers);
 

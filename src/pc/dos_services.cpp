@@ -5,6 +5,40 @@
 #include "pc/machine.h"
 
 namespace pc {
+namespace {
+
+// DOS's error codes in AX: a subfunction it does not know, and a code page
+// it has no tables for (COUNTRY.SYS, where they would be, has none).
+constexpr std::uint16_t kInvalidFunction = 1;
+constexpr std::uint16_t kFileNotFound = 2;
+
+// Function 66h, the global code page: AL = 01h reads it (BX the active one,
+// DX the one the machine started with), AL = 02h makes BX active. The
+// machine holds the tables of code pages 437 and 850 alone.
+void GlobalCodePage(Registers& registers) {
+  Machine& machine = Machine::Current();
+  registers.flags &= ~kCarryFlag;
+  switch (registers.al()) {
+    case 0x01:
+      registers.bx = static_cast<std::uint16_t>(machine.code_page());
+      registers.dx = static_cast<std::uint16_t>(CodePage::k437);
+      return;
+    case 0x02:
+      if (registers.bx == static_cast<std::uint16_t>(CodePage::k437) ||
+          registers.bx == static_cast<std::uint16_t>(CodePage::k850)) {
+        machine.SetCodePage(static_cast<CodePage>(registers.bx));
+        return;
+      }
+      registers.ax = kFileNotFound;
+      break;
+    default:
+      registers.ax = kInvalidFunction;
+      break;
+  }
+  registers.flags |= kCarryFlag;
+}
+
+}  // namespace
 
 void MsDos(Registers& registers) {
   switch (registers.ah()) {
@@ -13,6 +47,9 @@ void MsDos(Registers& registers) {
       // multitasker listening for this call would answer otherwise; there is
       // none on this machine.
       registers.set_al(0xFF);
+      break;
+    case 0x66:
+      GlobalCodePage(registers);
       break;
     default:
       break;

@@ -389,7 +389,7 @@ void GraphicsLibrary::OutTextXY(std::int16_t x, std::int16_t y, std::string_view
   if (stroked) {
     stroked->Draw(painter_, left, top, text, colour_, text_size_);
   } else {
-    DrawBitmapText(painter_, left, top, text, colour_, text_size_);
+    DrawBitmapText(painter_, left, top, text, colour_, text_size_, machine_.code_page());
   }
   machine_.MarkFrameDirty();
 }

@@ -11,7 +11,8 @@
 // - Setup() starts a machine. A host may serve several machines one after
 //   another (the browser page does, and tests); at Setup() it forgets what it
 //   knew of the last machine: its clock, its page, its pointer, the choices
-//   it described, the times of its events, a close it was not told of. What
+//   it described, the times of its events, a close it was not told of, the
+//   code page it was told of (437 again). What
 //   belongs to the world outside the machine it keeps: a window still open
 //   (the next machine's pages go to it), what the terminal shows, the print
 //   system; a scripted host keeps its records of every run for the test.
@@ -24,13 +25,20 @@
 //   them may also return at once (a scripted host has no real time to wait
 //   for): the machine never assumes that real time passed.
 // - Calls that return at once: Now, ReadFile, WarpPointer, Present, Speaker,
-//   UnshownReport.
+//   UnshownReport, CodePageChanged.
 // - Present may decline a page (false). The machine keeps it dirty and offers
 //   it again at its next poll or pause, so a host never needs to keep the page
 //   beyond the call; references handed to the host are valid for the call only.
 //   While a page it declined waits, WaitUntil may come back early (false), at
 //   the moment the host can show it; the machine offers the page and waits
 //   again, so a pause still ends when the program's clock says.
+// - Text crosses in the machine's active code page, byte for byte: the
+//   console's writes and its cells, the printer's bytes, the screen's
+//   description. It is 437 when a machine starts, and the machine calls
+//   CodePageChanged when the program makes another active (DOS function 66h),
+//   before any text in it reaches the host; the host shows and hands on that
+//   text by the code page's characters from then on. The graphics page needs
+//   nothing: its text is drawn in the machine.
 // - Frame::changes() grows with every change of the page, so a host can tell
 //   a page it has shown by that count and the pointer's fields alone.
 // - Every pointer event carries the time it happened, on the host's own real
@@ -82,6 +90,14 @@ enum class Adapter : std::uint8_t {
   kIbm8514,
 };
 
+// The user's language, as the host decided it (MachineSetup::language); the
+// program asks for it through UserLanguage (user_language.h).
+enum class Language : std::uint8_t { kEnglish, kSpanish };
+
+// A code page the machine can make active, by its number (DOS function 66h):
+// the PC's own, and the PC's for Western Europe (code_page_850.h).
+enum class CodePage : std::uint16_t { k437 = 437, k850 = 850 };
+
 struct CivilTime {
   int year = 2026;
   int month = 1;
@@ -107,6 +123,8 @@ struct MachineSetup {
   // A linked font or driver ("SansSerif", "EGA-VGA", ...) that the graphics
   // library refuses to register; empty for none. For testing that failure.
   std::string refused_registration;
+  // The user's language, as the host decided it from the user's settings.
+  Language language = Language::kEnglish;
 };
 
 struct PointerEvent {
@@ -161,7 +179,7 @@ struct ConsoleOp {
   int column = 1;  // kGoto: 1-based target; kWrite: where the text began
   int row = 1;
   std::uint8_t attribute = 7;
-  std::string text;  // kWrite: code page 437 bytes
+  std::string text;  // kWrite: bytes of the active code page
 };
 
 class Host {
@@ -201,6 +219,10 @@ class Host {
 
   // Graphics mode was switched on (true) or back to text (false).
   virtual void GraphicsMode(bool on) = 0;
+
+  // The program made `active` the active code page: the text that reaches
+  // the host from now on is in it, and the text screen shows its glyphs.
+  virtual void CodePageChanged(CodePage active) = 0;
 
   // The text console changed. False when the host could not show it (a
   // write to its standard output failed).

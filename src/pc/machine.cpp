@@ -160,6 +160,12 @@ bool Machine::ConsoleLineEnd() {
                          {}});
 }
 
+void Machine::SetCodePage(CodePage code_page) {
+  if (code_page == code_page_) return;
+  code_page_ = code_page;
+  host_.CodePageChanged(code_page);
+}
+
 void Machine::SetSpeaker(double freq_hz) {
   busy_since_poll_ = true;
   if (freq_hz == speaker_freq_hz_) return;

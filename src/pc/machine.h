@@ -72,6 +72,7 @@ class Machine {
   bool graphics_on() const { return graphics_on_; }
   bool printer_open() const { return printer_open_; }
   std::uint8_t bios_video_mode() const { return bios_mode_; }
+  CodePage code_page() const { return code_page_; }
   ExitStep& exit_proc() { return exit_proc_; }
 
   // The clock.
@@ -98,6 +99,10 @@ class Machine {
   // Console start-up: any mode but 0..3 or 7 becomes 80 x 25 colour text, and
   // the attribute is the one under the cursor without its blink bit.
   void StartConsole();
+
+  // The active code page (DOS function 66h): the host hears of a change
+  // before any text in the new one reaches it.
+  void SetCodePage(CodePage code_page);
 
   // The speaker: 0 turns it off. Each change goes to the host stamped with
   // the program's clock; the machine keeps no record of its own, which
@@ -152,6 +157,7 @@ class Machine {
   std::uint8_t text_mode_ = 3;  // the text mode graphics return to
   TextScreen text_screen_;
   std::uint8_t text_attribute_ = 7;
+  CodePage code_page_ = CodePage::k437;
   std::unique_ptr<GraphicsLibrary> graphics_;
   MouseDriver mouse_;
   double speaker_freq_hz_ = 0;

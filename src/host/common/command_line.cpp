@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/common/language_choice.h"
+
 namespace pastorion::host {
 namespace {
 
@@ -14,8 +16,10 @@ constexpr int kUsageError = 2;
 constexpr const char* kUsage = "Usage: %s [OPTION]...\n";
 
 constexpr const char* kOptionList =
-    "      --help     display this help and exit\n"
-    "      --version  output version information and exit\n";
+    "      --language=LANG  show the program in LANG: en (English) or es (Spanish),\n"
+    "                         whatever the environment says\n"
+    "      --help           display this help and exit\n"
+    "      --version        output version information and exit\n";
 
 constexpr const char* kVersion =
     "pastorion " PASTORION_VERSION
@@ -34,6 +38,13 @@ int Answered(const char* program) {
   return 0;
 }
 
+// A command line on which the program does not run.
+CommandLine Ending(int exit_code) {
+  CommandLine line;
+  line.exit_code = exit_code;
+  return line;
+}
+
 int Refused(const char* program) {
   std::fprintf(stderr, kUsage, program);
   std::fprintf(stderr, "Try '%s --help' for more information.\n", program);
@@ -42,14 +53,16 @@ int Refused(const char* program) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramHelp& help) {
+CommandLine AnswerCommandLine(int argc, char** argv, const ProgramHelp& help) {
   const char* program = argc > 0 ? argv[0] : "pastorion";
-  enum Option : int { kHelpOption = 1, kVersionOption };
+  enum Option : int { kHelpOption = 1, kVersionOption, kLanguageOption };
   static const option kOptions[] = {
       {"help", no_argument, nullptr, kHelpOption},
       {"version", no_argument, nullptr, kVersionOption},
+      {"language", required_argument, nullptr, kLanguageOption},
       {nullptr, 0, nullptr, 0},
   };
+  CommandLine line;
   // getopt_long itself names an unknown or ambiguous option on standard error.
   opterr = 1;
   optind = 0;
@@ -58,18 +71,26 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramHelp& h
       case -1:
         if (optind < argc) {
           std::fprintf(stderr, "%s: unexpected argument '%s'\n", program, argv[optind]);
-          return Refused(program);
+          return Ending(Refused(program));
         }
-        return std::nullopt;
+        return line;
       case kHelpOption:
         std::printf(kUsage, program);
         std::printf("%s\n%s\n%s", help.about, kOptionList, help.notes);
-        return Answered(program);
+        return Ending(Answered(program));
       case kVersionOption:
         std::fputs(kVersion, stdout);
-        return Answered(program);
+        return Ending(Answered(program));
+      case kLanguageOption:
+        line.language = LanguageNamed(optarg);
+        if (!line.language) {
+          std::fprintf(stderr, "%s: invalid argument '%s' for '--language'\n", program, optarg);
+          std::fputs("Valid arguments are:\n  - 'en'\n  - 'es'\n", stderr);
+          return Ending(Refused(program));
+        }
+        break;
       default:
-        return Refused(program);
+        return Ending(Refused(program));
     }
   }
 }

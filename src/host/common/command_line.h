@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "pc/host.h"
+
 namespace pastorion::host {
 
 // What --help says around its list of options, each part ending with a line
@@ -15,7 +17,15 @@ struct ProgramHelp {
   const char* notes = "";
 };
 
-// Nothing when the program is to run; else the exit code to end with.
-std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramHelp& help);
+// What the command line asks for.
+struct CommandLine {
+  // Set when the program is not to run: the exit code to end with.
+  std::optional<int> exit_code;
+  // --language=en or --language=es: the user's language, whatever the
+  // environment says.
+  std::optional<pc::Language> language;
+};
+
+CommandLine AnswerCommandLine(int argc, char** argv, const ProgramHelp& help);
 
 }  // namespace pastorion::host

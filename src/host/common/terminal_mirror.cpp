@@ -7,7 +7,7 @@
 #include <array>
 #include <cerrno>
 
-#include "host/common/cp437.h"
+#include "host/common/code_page_text.h"
 #include "host/common/terminal_kind.h"
 #include "host/common/terminal_session.h"
 
@@ -69,7 +69,7 @@ TerminalMirror TerminalMirror::ForStandardOutput() {
 bool TerminalMirror::Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen) {
   std::string out;
   if (!ansi_) {
-    if (op.kind == pc::ConsoleOp::Kind::kWrite) AppendCp437TextAsUtf8(op.text, out);
+    if (op.kind == pc::ConsoleOp::Kind::kWrite) AppendTextAsUtf8(op.text, code_page_, out);
     if (op.kind == pc::ConsoleOp::Kind::kLineEnd) out += '\n';
     return out.empty() || output_(out);
   }
@@ -93,6 +93,15 @@ bool TerminalMirror::Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen
   AppendChangedCells(screen, size, out);
   AppendCursor(screen, size, out);
   return output_(out);
+}
+
+void TerminalMirror::SetCodePage(pc::CodePage code_page) {
+  if (code_page == code_page_) return;
+  code_page_ = code_page;
+  // The cells shown keep their bytes but not their characters: each is sent
+  // again with the next change, as a PC's display shows the whole screen in
+  // the new code page's glyphs.
+  known_.assign(known_.size(), false);
 }
 
 void TerminalMirror::GraphicsMode(bool on) {
@@ -119,8 +128,8 @@ void TerminalMirror::AppendChangedCells(const pc::TextScreen& screen, TerminalSi
         out += AttributeSgr(cell.attribute);
         attribute_ = cell.attribute;
       }
-      AppendCp437GlyphsAsUtf8(std::string_view(reinterpret_cast<const char*>(&cell.character), 1),
-                              out);
+      AppendGlyphsAsUtf8(std::string_view(reinterpret_cast<const char*>(&cell.character), 1),
+                         code_page_, out);
       // Past the last column the terminal waits to wrap: no known position.
       at_column_ = column < size.columns ? column + 1 : 0;
       shown_[index] = cell;

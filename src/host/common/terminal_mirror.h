@@ -33,6 +33,10 @@ class TerminalMirror {
   // Follows one change of the console; false when the output failed.
   bool Apply(const pc::ConsoleOp& op, const pc::TextScreen& screen);
 
+  // The machine's active code page, in which the console's bytes come from
+  // now on (437 until this is called).
+  void SetCodePage(pc::CodePage code_page);
+
   // While graphics are on, the text screen is not what the PC shows: the
   // terminal keeps it, without a cursor.
   void GraphicsMode(bool on);
@@ -47,6 +51,7 @@ class TerminalMirror {
   SizeQuery size_;
   bool ansi_;
   bool started_ = false;
+  pc::CodePage code_page_ = pc::CodePage::k437;
   // What the terminal shows, as far as we know; unknown cells are sent again.
   std::vector<pc::TextCell> shown_;
   std::vector<bool> known_;

@@ -15,14 +15,15 @@ constexpr std::array<std::uint32_t, 16> kTextColours = {
 
 }  // namespace
 
-void PaintTextScreen(const pc::TextScreen& screen, std::uint32_t* argb, int pitch) {
+void PaintTextScreen(const pc::TextScreen& screen, pc::CodePage code_page, std::uint32_t* argb,
+                     int pitch) {
   constexpr int kLinesPerGlyphRow = kTextCellHeight / pc::kBitmapCellSize;
   for (int row = 1; row <= screen.rows(); ++row) {
     for (int column = 1; column <= screen.columns(); ++column) {
       const pc::TextCell& cell = screen.Cell(column, row);
       const std::uint32_t foreground = kTextColours[cell.attribute & 0x0F];
       const std::uint32_t background = kTextColours[(cell.attribute >> 4) & 0x07];
-      const auto& glyph = pc::BitmapGlyph(cell.character);
+      const auto& glyph = pc::BitmapGlyph(cell.character, code_page);
       std::uint32_t* cell_origin =
           argb + (row - 1) * kTextCellHeight * pitch + (column - 1) * kTextCellWidth;
       for (int line = 0; line < kTextCellHeight; ++line) {

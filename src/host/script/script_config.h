@@ -31,6 +31,7 @@ struct PrinterFailure {
 };
 
 struct ScriptConfig {
+  // The machine, and the user's language as a host would decide it.
   pc::MachineSetup setup;
   pc::CivilTime clock;  // what GetDate and GetTime show, for the whole run
   DirectoryFiles files;

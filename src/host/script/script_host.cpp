@@ -75,6 +75,8 @@ bool ScriptHost::Present(const pc::Frame&) {
 
 void ScriptHost::GraphicsMode(bool on) { graphics_mode_changes_.push_back(on); }
 
+void ScriptHost::CodePageChanged(pc::CodePage active) { code_page_changes_.push_back(active); }
+
 bool ScriptHost::Console(const pc::ConsoleOp& op, const pc::TextScreen&) {
   if (config_.console_broken) return false;
   console_ops_.push_back(op);

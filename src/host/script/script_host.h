@@ -53,9 +53,11 @@ class ScriptHost : public pc::Host {
   const std::vector<PointerPosition>& warps() const { return warps_; }
   int presents() const { return presents_; }
   const std::vector<bool>& graphics_mode_changes() const { return graphics_mode_changes_; }
+  // Every code page the program made active, in order.
+  const std::vector<pc::CodePage>& code_page_changes() const { return code_page_changes_; }
   // Standard output as a pipe gets it: the text written, in order, with
   // "\n" for each line end and nothing for clearing or positioning. The
-  // bytes are code page 437, as written.
+  // bytes are the active code page's, as written.
   const std::string& transcript() const { return transcript_; }
   const std::vector<pc::ConsoleOp>& console_ops() const { return console_ops_; }
   const std::vector<pc::SpeakerChange>& speaker_timeline() const { return speaker_timeline_; }
@@ -76,6 +78,7 @@ class ScriptHost : public pc::Host {
   void WarpPointer(int x, int y) override;
   bool Present(const pc::Frame& frame) override;
   void GraphicsMode(bool on) override;
+  void CodePageChanged(pc::CodePage active) override;
   bool Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) override;
   void UnshownReport(const std::string& report) override;
   void Speaker(pc::ProgramTime at, double freq_hz) override;
@@ -91,6 +94,7 @@ class ScriptHost : public pc::Host {
   std::vector<PointerPosition> warps_;
   int presents_ = 0;
   std::vector<bool> graphics_mode_changes_;
+  std::vector<pc::CodePage> code_page_changes_;
   std::string transcript_;
   std::vector<pc::ConsoleOp> console_ops_;
   std::vector<pc::SpeakerChange> speaker_timeline_;

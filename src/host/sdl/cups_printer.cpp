@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/common/cp437.h"
+#include "host/common/code_page_text.h"
 #include "host/common/end_request.h"
 
 namespace pastorion::sdl {
@@ -193,7 +193,7 @@ pc::PrinterReply CupsPrinter::Write(const std::string& bytes) {
     if (opened.status != pc::PrinterStatus::kOk) return opened;
   }
   std::string text;
-  host::AppendCp437TextAsUtf8(bytes, text);
+  host::AppendTextAsUtf8(bytes, code_page_, text);
   if (cupsWriteRequestData(job_->http.get(), text.data(), text.size()) != HTTP_STATUS_CONTINUE) {
     const pc::PrinterStatus status = Failure(pc::PrinterStatus::kWriteFault);
     GiveUpJob(false);

@@ -41,6 +41,10 @@ class CupsPrinter {
   CupsPrinter(const CupsPrinter&) = delete;
   CupsPrinter& operator=(const CupsPrinter&) = delete;
 
+  // The machine's active code page, in which the bytes of later writes come
+  // (437 until this is called); the print server gets them as UTF-8 text.
+  void SetCodePage(pc::CodePage code_page) { code_page_ = code_page; }
+
   pc::PrinterReply Write(const std::string& bytes);
   // Finishes the job of the pass, if one is open, with the print system's
   // verdict on it: a server may refuse a job only now (one larger than it
@@ -73,6 +77,7 @@ class CupsPrinter {
   std::unique_ptr<Wait> wait_;
   std::unique_ptr<Job> job_;
   std::unique_ptr<GivenUpJob> given_up_;
+  pc::CodePage code_page_ = pc::CodePage::k437;
 };
 
 // The failure a print system's refusal of a job stands for, from its IPP

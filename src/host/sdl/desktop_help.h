@@ -14,6 +14,11 @@ inline constexpr host::ProgramHelp kDesktopHelp{
         "Click with the left mouse button; hold the left and right buttons together\n"
         "to skip a question. F11 or Alt+Enter toggles full screen.\n",
     .notes =
+        "Without --language, the environment decides: LANGUAGE first (its first\n"
+        "entry that begins with es or en), else the first of LC_ALL, LC_MESSAGES\n"
+        "and LANG that is set and not empty: es or es_* gives Spanish, anything\n"
+        "else English. The locale need not be installed.\n"
+        "\n"
         "Printing goes to the default CUPS destination (PRINTER or LPDEST choose\n"
         "another).\n"
         "\n"

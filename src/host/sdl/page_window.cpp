@@ -160,7 +160,7 @@ bool PageWindow::SendRows(const std::vector<host::FramePainter::Rows>& changed, 
   return SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size())) == 0;
 }
 
-void PageWindow::ShowTextScreen(const pc::TextScreen& screen) {
+void PageWindow::ShowTextScreen(const pc::TextScreen& screen, pc::CodePage code_page) {
   void* pixels = nullptr;
   int pitch_bytes = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch_bytes) == 0) {
@@ -172,7 +172,9 @@ void PageWindow::ShowTextScreen(const pc::TextScreen& screen) {
     // black above and below.
     const int top = (Frame::kHeight - screen.rows() * host::kTextCellHeight) / 2;
     const int left = (Frame::kWidth - screen.columns() * host::kTextCellWidth) / 2;
-    if (top >= 0 && left >= 0) host::PaintTextScreen(screen, argb + top * pitch + left, pitch);
+    if (top >= 0 && left >= 0) {
+      host::PaintTextScreen(screen, code_page, argb + top * pitch + left, pitch);
+    }
     SDL_UnlockTexture(texture_);
   }
   // The page's rows in the texture are gone.

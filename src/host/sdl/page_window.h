@@ -13,6 +13,7 @@
 #include "host/common/frame_painter.h"
 #include "host/common/scaled_copy.h"
 #include "pc/frame.h"
+#include "pc/host.h"
 #include "pc/text_screen.h"
 
 struct SDL_Window;
@@ -51,8 +52,9 @@ class PageWindow {
 
   // Paints what changed since the last frame and presents it.
   void Show(const pc::Frame& frame);
-  // Paints the text screen as the text mode shows it, and presents it.
-  void ShowTextScreen(const pc::TextScreen& screen);
+  // Paints the text screen as the text mode shows it in the glyphs of
+  // `code_page`, and presents it.
+  void ShowTextScreen(const pc::TextScreen& screen, pc::CodePage code_page);
   // The next frame is painted whole (another machine's page comes).
   void Forget() { painter_.Forget(); }
   // Presents the last picture again (the window was uncovered or resized).

@@ -34,8 +34,9 @@ constexpr pc::ProgramTime kAskEvery_us = 1'000;
 
 }  // namespace
 
-SdlHost::SdlHost()
-    : on_terminal_(isatty(STDOUT_FILENO) == 1),
+SdlHost::SdlHost(pc::Language language)
+    : language_(language),
+      on_terminal_(isatty(STDOUT_FILENO) == 1),
       printer_([this] { return AnswerWhilePrinting(); }),
       terminal_(host::TerminalMirror::ForStandardOutput()) {
   // The terminal session restores the terminal on signals; SDL turning them
@@ -64,6 +65,8 @@ pc::MachineSetup SdlHost::Setup() {
   }
   pc::MachineSetup setup;
   setup.adapter = video_ ? pc::Adapter::kVgaColour : pc::Adapter::kNone;
+  setup.language = language_;
+  CodePageChanged(pc::CodePage::k437);
   clock_.Start();
   // The page of the last machine, its pacing, its choices and its times are
   // gone with its clock, and a close it never polled for was its own.
@@ -174,6 +177,12 @@ void SdlHost::GraphicsMode(bool on) {
   pacer_.Start(frame_interval_);
 }
 
+void SdlHost::CodePageChanged(pc::CodePage active) {
+  code_page_ = active;
+  terminal_.SetCodePage(active);
+  printer_.SetCodePage(active);
+}
+
 bool SdlHost::Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) {
   if (terminal_.Apply(op, screen)) return true;
   console_error_ = errno;
@@ -199,7 +208,9 @@ bool SdlHost::AnswerWhilePrinting() {
 }
 
 void SdlHost::RunEnded(bool run_time_error, const pc::TextScreen& screen) {
-  if (window_ != nullptr && run_time_error && !on_terminal_) HoldTextScreen(*window_, screen);
+  if (window_ != nullptr && run_time_error && !on_terminal_) {
+    HoldTextScreen(*window_, screen, code_page_);
+  }
   window_.reset();
   // With the window gone, a job given up on is cancelled within the limit,
   // even when the window was closed while a print waited.

@@ -20,7 +20,8 @@ class SpeakerAudio;
 
 class SdlHost final : public pc::Host {
  public:
-  SdlHost();
+  // `language`: the user's, as the command line or the environment decided it.
+  explicit SdlHost(pc::Language language = pc::Language::kEnglish);
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -34,6 +35,7 @@ class SdlHost final : public pc::Host {
   void WarpPointer(int x, int y) override;
   bool Present(const pc::Frame& frame) override;
   void GraphicsMode(bool on) override;
+  void CodePageChanged(pc::CodePage active) override;
   bool Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) override;
   void UnshownReport(const std::string& report) override;
   void Speaker(pc::ProgramTime at, double freq_hz) override;
@@ -48,6 +50,8 @@ class SdlHost final : public pc::Host {
   int WaitBudget_ms() const;
 
   host::ProgramClock clock_;
+  pc::Language language_;
+  pc::CodePage code_page_ = pc::CodePage::k437;
   bool video_ = false;
   // Standard output is a terminal: the user sees the text screens there.
   bool on_terminal_ = false;

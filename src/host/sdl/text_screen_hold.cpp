@@ -33,7 +33,8 @@ bool IsModifier(SDL_Keycode key) {
 }
 
 // True when the event dismisses the screen.
-bool Take(const SDL_Event& event, PageWindow& window, const pc::TextScreen& screen) {
+bool Take(const SDL_Event& event, PageWindow& window, const pc::TextScreen& screen,
+          pc::CodePage code_page) {
   switch (event.type) {
     case SDL_QUIT:
     case SDL_MOUSEBUTTONDOWN:
@@ -41,7 +42,7 @@ bool Take(const SDL_Event& event, PageWindow& window, const pc::TextScreen& scre
     case SDL_KEYDOWN:
       if (IsFullscreenToggle(event.key)) {
         window.ToggleFullscreen();
-        window.ShowTextScreen(screen);
+        window.ShowTextScreen(screen, code_page);
         return false;
       }
       return event.key.repeat == 0 && !IsModifier(event.key.keysym.sym);
@@ -58,15 +59,15 @@ bool Take(const SDL_Event& event, PageWindow& window, const pc::TextScreen& scre
 
 }  // namespace
 
-void HoldTextScreen(PageWindow& window, const pc::TextScreen& screen) {
+void HoldTextScreen(PageWindow& window, const pc::TextScreen& screen, pc::CodePage code_page) {
   // Presses and keys from before the report came up were meant for the
   // screen that was there.
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
-  window.ShowTextScreen(screen);
+  window.ShowTextScreen(screen, code_page);
   SDL_Event event;
   while (SDL_WaitEvent(&event) == 1) {
-    if (Take(event, window, screen)) break;
+    if (Take(event, window, screen, code_page)) break;
   }
   // The event that ended the wait made SDL send its own window a wake-up on
   // a second connection to the display. Destroyed at once, the window can be

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/common/cp437.h"
+#include "host/common/code_page_text.h"
 #include "host/web/web_speaker.h"
 
 // The bodies below are JavaScript, which clang-format would lay out as C++
@@ -90,19 +90,19 @@ void PagePrint(const std::string& utf8) { JsPrint(utf8.c_str()); }
 void PageAwaitRestart() { JsAwaitRestart(); }
 
 void PageDescribe(const std::vector<std::string>& paragraphs,
-                  const std::vector<pc::Choice>& choices, bool settled) {
+                  const std::vector<pc::Choice>& choices, pc::CodePage code_page, bool settled) {
   // One paragraph to a line; a choice as "left top right bottom caption".
   std::string text;
   for (const std::string& paragraph : paragraphs) {
     if (!text.empty()) text += '\n';
-    host::AppendCp437GlyphsAsUtf8(paragraph, text);
+    host::AppendGlyphsAsUtf8(paragraph, code_page, text);
   }
   std::string lines;
   for (const pc::Choice& choice : choices) {
     if (!lines.empty()) lines += '\n';
     lines += std::to_string(choice.left) + ' ' + std::to_string(choice.top) + ' ' +
              std::to_string(choice.right) + ' ' + std::to_string(choice.bottom) + ' ';
-    host::AppendCp437GlyphsAsUtf8(choice.caption, lines);
+    host::AppendGlyphsAsUtf8(choice.caption, code_page, lines);
   }
   JsDescribe(text.c_str(), lines.c_str(), settled ? 1 : 0);
 }

@@ -39,10 +39,10 @@ void PagePrint(const std::string& utf8);
 void PageAwaitRestart();
 
 // The mirror of the screen beside the canvas, for assistive technology: its
-// paragraphs and its choices (code page 437 text). `settled` when the screen
+// paragraphs and its choices (text of `code_page`). `settled` when the screen
 // waits on them (or is the run's last text screen): then the text that is new
 // is announced.
 void PageDescribe(const std::vector<std::string>& paragraphs,
-                  const std::vector<pc::Choice>& choices, bool settled);
+                  const std::vector<pc::Choice>& choices, pc::CodePage code_page, bool settled);
 
 }  // namespace pastorion::web

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/common/cp437.h"
+#include "host/common/code_page_text.h"
 #include "host/common/frame_painter.h"
 #include "host/common/text_screen_painter.h"
 #include "host/web/page_bridge.h"
@@ -43,7 +43,9 @@ std::vector<std::string> TextScreenLines(const pc::TextScreen& screen) {
 
 }  // namespace
 
-WebHost::WebHost() : speaker_(clock_) { SetPageSpeaker(&speaker_); }
+WebHost::WebHost(pc::Language language) : language_(language), speaker_(clock_) {
+  SetPageSpeaker(&speaker_);
+}
 
 WebHost::~WebHost() { SetPageSpeaker(nullptr); }
 
@@ -56,11 +58,14 @@ pc::MachineSetup WebHost::Setup() {
   placed_.reset();
   graphics_on_ = false;
   text_screen_.reset();
+  code_page_ = pc::CodePage::k437;
   described_ = {};
-  PageDescribe({}, {}, false);
+  PageDescribe({}, {}, code_page_, false);
   print_job_.clear();
   // A VGA with a two-button mouse; the page is its display.
-  return pc::MachineSetup{};
+  pc::MachineSetup setup;
+  setup.language = language_;
+  return setup;
 }
 
 pc::CivilTime WebHost::Now() { return host::LocalCivilTime(); }
@@ -138,7 +143,7 @@ void WebHost::WarpPointer(int x, int y) {
 bool WebHost::Present(const pc::Frame& frame) {
   if (frame.description != described_) {
     described_ = frame.description;
-    PageDescribe(described_.text, described_.choices, !described_.choices.empty());
+    PageDescribe(described_.text, described_.choices, code_page_, !described_.choices.empty());
   }
   const pc::ProgramTime now = clock_.Elapsed();
   if (pacer_.Offer(frame, now) == host::FramePacer::Verdict::kUnchanged) return true;
@@ -158,6 +163,8 @@ void WebHost::GraphicsMode(bool on) {
   pacer_.Start(0);
 }
 
+void WebHost::CodePageChanged(pc::CodePage active) { code_page_ = active; }
+
 bool WebHost::Console(const pc::ConsoleOp&, const pc::TextScreen&) {
   // The text screen is shown when the run ends on it (RunEnded).
   return true;
@@ -173,18 +180,16 @@ void WebHost::Speaker(pc::ProgramTime at, double freq_hz) { speaker_.Change(at, 
 
 pc::PrinterReply WebHost::PrinterWrite(const std::string& bytes) {
   // The browser tells a page nothing of its printers: every line is taken.
-  print_job_ += bytes;
+  host::AppendTextAsUtf8(bytes, code_page_, print_job_);
   return {};
 }
 
 pc::PrinterReply WebHost::PrinterIdle() {
   // The print dialog cannot say whether the page was printed, or refused.
   if (print_job_.empty()) return {};
-  std::string text;
-  host::AppendCp437TextAsUtf8(print_job_, text);
-  std::erase(text, '\r');
+  std::erase(print_job_, '\r');
+  PagePrint(print_job_);
   print_job_.clear();
-  PagePrint(text);
   return {};
 }
 
@@ -193,10 +198,10 @@ void WebHost::AwaitRestart() {
     const int width = text_screen_->columns() * host::kTextCellWidth;
     const int height = text_screen_->rows() * host::kTextCellHeight;
     pixels_.assign(static_cast<std::size_t>(width * height), 0);
-    host::PaintTextScreen(*text_screen_, pixels_.data(), width);
+    host::PaintTextScreen(*text_screen_, code_page_, pixels_.data(), width);
     ToRgbaBytes(pixels_);
     PagePresent(reinterpret_cast<const std::uint8_t*>(pixels_.data()), width, height);
-    PageDescribe(TextScreenLines(*text_screen_), {}, true);
+    PageDescribe(TextScreenLines(*text_screen_), {}, code_page_, true);
   }
   PageAwaitRestart();
 }

@@ -19,7 +19,8 @@ namespace pastorion::web {
 
 class WebHost final : public pc::Host {
  public:
-  WebHost();
+  // `language`: the user's, as the page chose it.
+  explicit WebHost(pc::Language language);
   ~WebHost() override;
   WebHost(const WebHost&) = delete;
   WebHost& operator=(const WebHost&) = delete;
@@ -37,6 +38,7 @@ class WebHost final : public pc::Host {
   void WarpPointer(int x, int y) override;
   bool Present(const pc::Frame& frame) override;
   void GraphicsMode(bool on) override;
+  void CodePageChanged(pc::CodePage active) override;
   bool Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) override;
   void UnshownReport(const std::string& report) override;
   void Speaker(pc::ProgramTime at, double freq_hz) override;
@@ -48,6 +50,8 @@ class WebHost final : public pc::Host {
   void Take(std::vector<pc::PointerEvent>& events);
 
   host::ProgramClock clock_;
+  pc::Language language_;
+  pc::CodePage code_page_ = pc::CodePage::k437;
   WebSpeaker speaker_;
   struct PlacedPointer {
     int x;
@@ -61,6 +65,7 @@ class WebHost final : public pc::Host {
   bool graphics_on_ = false;
   std::optional<pc::TextScreen> text_screen_;  // as the run left it
   pc::ScreenDescription described_;            // what the mirror beside the canvas shows
+  // The lines of the job, as UTF-8 text.
   std::string print_job_;
   // The canvas keeps what it was given; a page that looks the same is not
   // painted again. The browser shows the canvas once a display frame.

@@ -1,12 +1,14 @@
-#include "host/common/cp437.h"
+#include "host/common/code_page_text.h"
 
 #include <array>
+
+#include "pc/code_page_850.h"
 
 namespace pastorion::host {
 namespace {
 
-// Below 0x20 and at 0x7F the PC shows glyphs where ASCII has controls;
-// 0x20..0x7E are ASCII itself.
+// Below 0x20 and at 0x7F the PC shows glyphs where ASCII has controls, under
+// either code page; 0x20..0x7E are ASCII itself.
 constexpr std::array<char16_t, 32> kLow = {
     u' ',      u'\u263A', u'\u263B', u'\u2665', u'\u2666', u'\u2663', u'\u2660', u'\u2022',
     u'\u25D8', u'\u25CB', u'\u25D9', u'\u2642', u'\u2640', u'\u266A', u'\u266B', u'\u263C',
@@ -14,7 +16,8 @@ constexpr std::array<char16_t, 32> kLow = {
     u'\u2191', u'\u2193', u'\u2192', u'\u2190', u'\u221F', u'\u2194', u'\u25B2', u'\u25BC',
 };
 
-constexpr std::array<char16_t, 128> kHigh = {
+// Code page 437's upper half; code page 850's is pc::kCp850High.
+constexpr std::array<char16_t, 128> kCp437High = {
     u'\u00C7', u'\u00FC', u'\u00E9', u'\u00E2', u'\u00E4', u'\u00E0', u'\u00E5', u'\u00E7',
     u'\u00EA', u'\u00EB', u'\u00E8', u'\u00EF', u'\u00EE', u'\u00EC', u'\u00C4', u'\u00C5',
     u'\u00C9', u'\u00E6', u'\u00C6', u'\u00F4', u'\u00F6', u'\u00F2', u'\u00FB', u'\u00F9',
@@ -48,21 +51,24 @@ void AppendUtf8(char32_t code_point, std::string& out) {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(unsigned char byte) {
+char32_t GlyphCodePoint(unsigned char byte, pc::CodePage code_page) {
   if (byte < 0x20) return kLow[byte];
   if (byte == 0x7F) return U'\u2302';
   if (byte < 0x80) return byte;
-  return kHigh[byte - 0x80];
+  const auto& high = code_page == pc::CodePage::k850 ? pc::kCp850High : kCp437High;
+  return high[byte - 0x80];
 }
 
-void AppendCp437GlyphsAsUtf8(std::string_view glyphs, std::string& out) {
-  for (const char c : glyphs) AppendUtf8(Cp437ToUnicode(static_cast<unsigned char>(c)), out);
+void AppendGlyphsAsUtf8(std::string_view glyphs, pc::CodePage code_page, std::string& out) {
+  for (const char c : glyphs) {
+    AppendUtf8(GlyphCodePoint(static_cast<unsigned char>(c), code_page), out);
+  }
 }
 
-void AppendCp437TextAsUtf8(std::string_view text, std::string& out) {
+void AppendTextAsUtf8(std::string_view text, pc::CodePage code_page, std::string& out) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    AppendUtf8(byte < 0x80 ? byte : Cp437ToUnicode(byte), out);
+    AppendUtf8(byte < 0x80 ? byte : GlyphCodePoint(byte, code_page), out);
   }
 }
 
