@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "advice/advice_catalogue.h"
+#include "case_names.h"
+#include "program_fixture.h"
 #include "run_state/run_state.h"
 #include "screen_run.h"
 #include "ui/panel.h"
@@ -352,7 +354,7 @@ TEST_F(AdviceScreenTest, AfterAFailedPassCancelAndBothButtonsGoBackAndQuitQuits)
 
 TEST_F(AdviceScreenTest, AJobRefusedAtItsEndIsSeenOnTheConfirmation) {
   ScreenRun run;
-  run.config().printer_refuses_jobs = pc::PrinterStatus::kOutOfPaper;
+  run.config().printer_refuses_jobs = pc::PrinterReply{pc::PrinterStatus::kOutOfPaper};
   ClickBarPrint(run);
   ClickConfirmPrint(run);
   EXPECT_EQ(ShowAdviceFor(run, {"Leadership control"}), std::nullopt);
@@ -361,6 +363,43 @@ TEST_F(AdviceScreenTest, AJobRefusedAtItsEndIsSeenOnTheConfirmation) {
   EXPECT_TRUE(RowShows(run.frame(), kLeftColumnX, AdviceRowTop(5),
                        "The  printer  is  out of paper.  Put paper in it and click on"));
   EXPECT_EQ(MissBuzzes(run.host().speaker_timeline()), 1);
+}
+
+// Only a printer that says so has the page that failed may still come out:
+// the confirmation then says it below its buttons, until a failure that does
+// not.
+TEST_F(AdviceScreenTest, APageThatMayStillPrintIsSaidBelowTheButtons) {
+  struct Case {
+    const char* what;
+    bool may_still_print;
+    bool printed_again;  // and the new job's first line fails
+    std::string_view row_10;
+  };
+  constexpr std::string_view kMayStillPrint =
+      "A page that failed may still come out. Look before printing.";
+  const Case cases[] = {
+      {"the printer may still print it", true, false, kMayStillPrint},
+      {"the printer cannot print it", false, false, ""},
+      {"then a failure that leaves nothing to print", true, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScreenRun run;
+    run.config().printer_refuses_jobs =
+        pc::PrinterReply{pc::PrinterStatus::kNotReady, c.may_still_print};
+    run.config().printer_failure = script::PrinterFailure{.at_line = 20};
+    ClickBarPrint(run);
+    ClickConfirmPrint(run);
+    if (c.printed_again) ClickConfirmPrint(run);
+    EXPECT_EQ(ShowAdviceFor(run, {"Leadership control"}), std::nullopt);
+    EXPECT_EQ(run.host().printer_lines_tried(), c.printed_again ? 20 : 19);
+    EXPECT_TRUE(RowShows(run.frame(), kLeftColumnX, AdviceRowTop(5),
+                         "The  printer is not ready or OFF-LINE.  Check it and click on"));
+    EXPECT_EQ(pastorion_test::ReadText(run.frame(), kLeftColumnX, AdviceRowTop(10), 61), c.row_10);
+    if (!c.row_10.empty()) {
+      EXPECT_TRUE(RowShows(run.frame(), kLeftColumnX, AdviceRowTop(10), c.row_10));
+    }
+  }
 }
 
 TEST_F(AdviceScreenTest, AnUnknownNameClearsThePanelAndReturns) {

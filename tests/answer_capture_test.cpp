@@ -252,6 +252,19 @@ TEST_F(AnswerCaptureTest, WhatTheHandDoesWhileTheNextStatementComesIsNotAnAnswer
   }
 }
 
+TEST_F(AnswerCaptureTest, APointerTakenOffThePanelDuringThePauseComesBackInsideItsRange) {
+  // The hand goes to the window's corner while the answer's chirp sounds:
+  // statement 2 finds it there, and the driver holds it to x 10..630,
+  // y 10..460.
+  Answer(1);
+  run_.hand().Move(639, 479).Wait(100);
+  RunQuestionnaireScreen();
+  EXPECT_EQ(state().CurrentStatement, 2);
+  EXPECT_TRUE(run_.frame().pointer_visible);
+  EXPECT_EQ(run_.frame().pointer_x, 630);
+  EXPECT_EQ(run_.frame().pointer_y, 460);
+}
+
 TEST_F(AnswerCaptureTest, QuitEndsTheRunOnAnyStatement) {
   for (const int statement : {1, 2, 57, 100}) {
     SCOPED_TRACE(statement);

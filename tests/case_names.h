@@ -1,6 +1,7 @@
 // Names for the cases of parameterised suites, so that a case reads as what
 // it tries (Adapters/EgaMono, Years/1995) in test lists, in failures and in
-// `ctest -R`; gtest allows only letters, digits and '_' in them.
+// `ctest -R`; gtest allows only letters, digits and '_' in them. And printers
+// for the values the tests compare, which gtest would show as raw bytes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/script/script_host.h"
 #include "pc/host.h"
 
 namespace case_names {
@@ -70,6 +72,22 @@ inline std::string_view AdapterName(pc::Adapter adapter) {
   return "Unknown";
 }
 
+inline std::string_view PrinterStatusName(pc::PrinterStatus status) {
+  switch (status) {
+    case pc::PrinterStatus::kOk:
+      return "Ok";
+    case pc::PrinterStatus::kNotReady:
+      return "NotReady";
+    case pc::PrinterStatus::kWriteFault:
+      return "WriteFault";
+    case pc::PrinterStatus::kGeneralFailure:
+      return "GeneralFailure";
+    case pc::PrinterStatus::kOutOfPaper:
+      return "OutOfPaper";
+  }
+  return "Unknown";
+}
+
 // The name generator of a suite whose case type has a CaseName(const Case&)
 // beside it.
 struct ByCaseName {
@@ -94,5 +112,21 @@ inline std::string CaseName(Language language) {
   return language == Language::kSpanish ? "Spanish" : "English";
 }
 inline void PrintTo(Language language, std::ostream* out) { *out << CaseName(language); }
+// A status the test did not expect reads as its name and code, not as a byte.
+inline void PrintTo(PrinterStatus status, std::ostream* out) {
+  *out << case_names::PrinterStatusName(status) << " (" << static_cast<int>(status) << ")";
+}
+inline void PrintTo(const PrinterReply& reply, std::ostream* out) {
+  PrintTo(reply.status, out);
+  if (reply.may_still_print) *out << ", may still print";
+}
 
 }  // namespace pc
+
+namespace script {
+
+inline void PrintTo(const PointerPosition& position, std::ostream* out) {
+  *out << "(" << position.x << ", " << position.y << ")";
+}
+
+}  // namespace script

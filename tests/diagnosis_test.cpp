@@ -7,6 +7,7 @@
 
 #include "advice/advice_catalogue.h"
 #include "advice/advice_screen.h"
+#include "case_names.h"
 #include "diagnosis/diagnosis_screen.h"
 #include "diagnosis/summaries.h"
 #include "questionnaire/area_table.h"
@@ -245,7 +246,7 @@ TEST_F(DiagnosisTest, AJobRefusedWhenFinishedShowsAsAFailedLastLineDoes) {
     ASSERT_EQ(RunDiagnosisScreen(last_line_failed, setting), std::nullopt);
 
     ScreenRun refused;
-    refused.config().printer_refuses_jobs = refusal;
+    refused.config().printer_refuses_jobs = pc::PrinterReply{refusal};
     print_second(refused);
     EXPECT_EQ(RunDiagnosisScreen(refused, setting), std::nullopt) << "the run goes on";
     EXPECT_EQ(refused.host().printer_lines_tried(), 19);

@@ -42,7 +42,7 @@ class GraphicsTestHost : public pc::Host {
   }
   bool WaitUntil(pc::ProgramTime) override { return true; }
   pc::PollResult Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&) override {
-    return {now, false};
+    return {.now = now, .began = now};
   }
   void WarpPointer(int, int) override {}
   bool Present(const Frame&) override { return true; }
@@ -51,8 +51,8 @@ class GraphicsTestHost : public pc::Host {
   bool Console(const pc::ConsoleOp&, const pc::TextScreen&) override { return true; }
   void UnshownReport(const std::string&) override {}
   void Speaker(pc::ProgramTime, double) override {}
-  pc::PrinterStatus PrinterWrite(const std::string&) override { return pc::PrinterStatus::kOk; }
-  pc::PrinterStatus PrinterIdle() override { return pc::PrinterStatus::kOk; }
+  pc::PrinterReply PrinterWrite(const std::string&) override { return {}; }
+  pc::PrinterReply PrinterIdle() override { return {}; }
 };
 
 // A machine of the given adapter, made current, with nothing linked yet.

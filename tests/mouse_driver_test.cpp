@@ -10,6 +10,9 @@ using pc::MouseDriver;
 using pc::PointerEvent;
 using Kind = PointerEvent::Kind;
 
+// When the first status call after a busy spell began.
+constexpr pc::ProgramTime kWaitBegan = 1'000'000;
+
 TEST(MouseDriverTest, ResetHidesThePointerAtLevelMinusOne) {
   MouseDriver mouse(true, 2);
   ASSERT_TRUE(mouse.Reset());
@@ -76,7 +79,7 @@ TEST(MouseDriverTest, BothButtonsHeldTogether) {
   EXPECT_EQ(mouse.buttons_held(), 3) << "the other button need not wait";
 }
 
-TEST(MouseDriverTest, CatchingUpReportsTheButtonsAsTheyAreNow) {
+TEST(MouseDriverTest, CatchingUpReportsTheButtonsAsTheWaitFoundThem) {
   struct Case {
     const char* what;
     std::vector<PointerEvent> queued;
@@ -108,7 +111,7 @@ TEST(MouseDriverTest, CatchingUpReportsTheButtonsAsTheyAreNow) {
     }
     ASSERT_EQ(mouse.buttons_held(), c.held_before);
     for (const PointerEvent& event : c.queued) mouse.Queue(event);
-    mouse.CatchUp();
+    mouse.CatchUp(kWaitBegan);
     EXPECT_EQ(mouse.buttons_held(), c.held_after);
     EXPECT_EQ(mouse.x(), c.queued.back().x);
     EXPECT_EQ(mouse.y(), c.queued.back().y);
@@ -121,7 +124,7 @@ TEST(MouseDriverTest, AChangeCaughtUpWithIsSeenByAWholePass) {
   MouseDriver mouse(true, 2);
   mouse.Reset();
   mouse.Queue({Kind::kButtonDown, 5, 5, 1});
-  mouse.CatchUp();
+  mouse.CatchUp(kWaitBegan);
   mouse.Queue({Kind::kButtonUp, 5, 5, 1});
   for (int poll = 1; poll < MouseDriver::kSightingsPerChange; ++poll) {
     mouse.ApplyPending();
@@ -129,6 +132,90 @@ TEST(MouseDriverTest, AChangeCaughtUpWithIsSeenByAWholePass) {
   }
   mouse.ApplyPending();
   EXPECT_EQ(mouse.buttons_held(), 0);
+}
+
+TEST(MouseDriverTest, APositionCaughtUpWithIsClippedToTheRange) {
+  MouseDriver mouse(true, 2);
+  mouse.Reset();
+  mouse.SetHorizontalRange(10, 630);
+  mouse.SetVerticalRange(10, 460);
+  mouse.Queue({Kind::kMotion, 300, 300, 0, kWaitBegan - 20'000});
+  mouse.Queue({Kind::kMotion, -40, 900, 0, kWaitBegan - 10'000});
+  mouse.CatchUp(kWaitBegan);
+  EXPECT_EQ(mouse.x(), 10);
+  EXPECT_EQ(mouse.y(), 460);
+}
+
+TEST(MouseDriverTest, WhatWasDoneSinceTheWaitBeganIsTakenInOrder) {
+  // The buttons each status call reports: the first catches up, the rest
+  // poll on.
+  struct Case {
+    const char* what;
+    std::uint16_t held_before;
+    std::vector<PointerEvent> queued;
+    std::vector<std::uint16_t> reported;
+  };
+  constexpr pc::ProgramTime kBefore = kWaitBegan - 10'000;
+  constexpr pc::ProgramTime kAfter = kWaitBegan + 1'000;
+  const Case cases[] = {
+      {"a click with no time between press and release, at the moment the wait began",
+       0,
+       {{Kind::kButtonDown, 5, 6, 1, kWaitBegan}, {Kind::kButtonUp, 5, 6, 1, kWaitBegan}},
+       {1, 1, 1, 0, 0}},
+      {"a click released before, another after",
+       0,
+       {{Kind::kButtonDown, 5, 6, 1, kBefore},
+        {Kind::kButtonUp, 5, 6, 1, kBefore},
+        {Kind::kButtonDown, 5, 6, 1, kAfter},
+        {Kind::kButtonUp, 5, 6, 1, kAfter}},
+       {1, 1, 1, 0, 0}},
+      {"a click released before",
+       0,
+       {{Kind::kButtonDown, 5, 6, 1, kBefore}, {Kind::kButtonUp, 5, 6, 1, kBefore}},
+       {0, 0, 0, 0}},
+      {"a press before, released after",
+       0,
+       {{Kind::kButtonDown, 5, 6, 1, kBefore}, {Kind::kButtonUp, 5, 6, 1, kAfter}},
+       {1, 1, 1, 0}},
+      {"both pressed before",
+       0,
+       {{Kind::kButtonDown, 5, 6, 1, kBefore}, {Kind::kButtonDown, 5, 6, 2, kBefore}},
+       {3, 3, 3}},
+      {"the right, then the left, after",
+       0,
+       {{Kind::kButtonDown, 5, 6, 2, kAfter}, {Kind::kButtonDown, 5, 6, 1, kAfter}},
+       {2, 3, 3}},
+      {"the left released before, the right pressed after",
+       1,
+       {{Kind::kButtonUp, 5, 6, 1, kBefore}, {Kind::kButtonDown, 5, 6, 2, kAfter}},
+       {0, 2, 2}},
+      {"the left released after, pressed again after",
+       1,
+       {{Kind::kButtonUp, 5, 6, 1, kAfter}, {Kind::kButtonDown, 5, 6, 1, kAfter}},
+       {0, 0, 0, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MouseDriver mouse(true, 2);
+    mouse.Reset();
+    if (c.held_before != 0) {
+      // Held long since: seen by every status call there was.
+      mouse.Queue({Kind::kButtonDown, 0, 0, 1, 0});
+      for (int poll = 0; poll < MouseDriver::kSightingsPerChange; ++poll) mouse.ApplyPending();
+    }
+    ASSERT_EQ(mouse.buttons_held(), c.held_before);
+    for (const PointerEvent& event : c.queued) mouse.Queue(event);
+    std::vector<std::uint16_t> reported;
+    mouse.CatchUp(kWaitBegan);
+    reported.push_back(mouse.buttons_held());
+    while (reported.size() < c.reported.size()) {
+      mouse.ApplyPending();
+      reported.push_back(mouse.buttons_held());
+    }
+    EXPECT_EQ(reported, c.reported);
+    EXPECT_EQ(mouse.x(), 5);
+    EXPECT_EQ(mouse.y(), 6);
+  }
 }
 
 TEST(MouseDriverTest, MotionIsClippedToTheRange) {

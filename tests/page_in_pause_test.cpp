@@ -32,7 +32,7 @@ class PacedHost : public pc::Host {
   }
   pc::PollResult Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&) override {
     real_ = now;
-    return {now, false};
+    return {.now = now, .began = now};
   }
   void WarpPointer(int, int) override {}
   bool Present(const pc::Frame&) override {
@@ -49,8 +49,8 @@ class PacedHost : public pc::Host {
   bool Console(const pc::ConsoleOp&, const pc::TextScreen&) override { return true; }
   void UnshownReport(const std::string&) override {}
   void Speaker(pc::ProgramTime, double) override {}
-  pc::PrinterStatus PrinterWrite(const std::string&) override { return pc::PrinterStatus::kOk; }
-  pc::PrinterStatus PrinterIdle() override { return pc::PrinterStatus::kOk; }
+  pc::PrinterReply PrinterWrite(const std::string&) override { return {}; }
+  pc::PrinterReply PrinterIdle() override { return {}; }
 
  private:
   pc::ProgramTime real_ = 0;

@@ -195,7 +195,7 @@ TEST_F(PcServicesTest, AJobRefusedWhenFinishedEndsTheRunWithIOCheckingOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.after_printing);
     script::ScriptConfig config;
-    config.printer_refuses_jobs = pc::PrinterStatus::kGeneralFailure;
+    config.printer_refuses_jobs = pc::PrinterReply{pc::PrinterStatus::kGeneralFailure};
     script::ScriptHost refusing(config);
     pc::Machine printing(refusing);
     exit_log.clear();
@@ -244,7 +244,7 @@ TEST_F(PcServicesTest, WithIOCheckingOffAFailureWaitsForIOResultAndStopsThePrint
 
 TEST_F(PcServicesTest, WithIOCheckingOffARefusedJobIsTheFlushsResult) {
   script::ScriptConfig config;
-  config.printer_refuses_jobs = pc::PrinterStatus::kNotReady;
+  config.printer_refuses_jobs = pc::PrinterReply{pc::PrinterStatus::kNotReady};
   script::ScriptHost refusing(config);
   pc::Machine printing(refusing);
   int result = -1;
@@ -258,6 +258,29 @@ TEST_F(PcServicesTest, WithIOCheckingOffARefusedJobIsTheFlushsResult) {
   EXPECT_EQ(code, 0) << "the job was finished once, by the flush";
   EXPECT_EQ(result, 152);
   EXPECT_EQ(refusing.transcript(), "");
+}
+
+TEST_F(PcServicesTest, AFailedFlushSaysWhetherTheJobMayStillPrintUntilTheNextWrite) {
+  for (const bool may_still_print : {true, false}) {
+    SCOPED_TRACE(may_still_print ? "may still print" : "cannot print");
+    script::ScriptConfig config;
+    config.printer_refuses_jobs = pc::PrinterReply{pc::PrinterStatus::kNotReady, may_still_print};
+    script::ScriptHost refusing(config);
+    pc::Machine printing(refusing);
+    std::vector<bool> reported;
+    printing.Run([&] {
+      pc::OpenPrinter();
+      pc::SetIOChecking(false);
+      pc::PrinterWriteLn("only line");
+      reported.push_back(pc::PrinterMayStillPrint());
+      pc::FlushPrinter();
+      EXPECT_EQ(pc::IOResult(), 152);
+      reported.push_back(pc::PrinterMayStillPrint());
+      pc::PrinterWriteLn("a new job");
+      reported.push_back(pc::PrinterMayStillPrint());
+    });
+    EXPECT_EQ(reported, (std::vector<bool>{false, may_still_print, false}));
+  }
 }
 
 TEST_F(PcServicesTest, DosFunction66hMakesACodePageActiveAndTellsTheHostOfEachChange) {

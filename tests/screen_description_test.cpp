@@ -291,6 +291,11 @@ const std::map<std::string, Expected>& ExpectedScreens() {
        {{"The printer reports a general failure. Check it and click on \"Print\" to print "
          "again, or on \"Cancel\" to cancel printing."},
         {"Print", "Cancel", "Quit"}}},
+      {"advice_print_failed_may_still_print",
+       {{"The printer is not ready or OFF-LINE. Check it and click on \"Print\" to print "
+         "again, or on \"Cancel\" to cancel printing.",
+         "A page that failed may still come out. Look before printing."},
+        {"Print", "Cancel", "Quit"}}},
   };
   return expected;
 }
@@ -352,6 +357,10 @@ struct Heard {
   int buzzes;
   friend bool operator==(const Heard&, const Heard&) = default;
 };
+
+void PrintTo(const Heard& heard, std::ostream* out) {
+  *out << "chirps: " << heard.chirps << ", miss buzzes: " << heard.buzzes;
+}
 
 Heard HeardIn(const screen_shot::Shot& shot) {
   return {Chirps(shot.sound), screen_run::MissBuzzes(shot.sound)};

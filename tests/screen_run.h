@@ -14,14 +14,21 @@
 
 namespace screen_run {
 
-// A script host that lets a test look at the program at every mouse poll.
+// A script host that lets a test look at the program at every mouse poll,
+// and give it events of its own beside the hand's.
 class WatchingHost : public script::ScriptHost {
  public:
   std::function<void()> on_poll;
+  // Appends, after the hand's, the events of the poll at `now`, and says
+  // when it ends: a poll may wait for an event, as a desktop's does.
+  std::function<pc::ProgramTime(pc::ProgramTime now, std::vector<pc::PointerEvent>& events)>
+      more_events;
 
   pc::PollResult Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) override {
     if (on_poll) on_poll();
-    return ScriptHost::Poll(now, events);
+    pc::PollResult result = ScriptHost::Poll(now, events);
+    if (more_events) result.now = more_events(now, events);
+    return result;
   }
 };
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "host/script/png_image.h"
 #include "host/script/wav_file.h"
 #include "pc/dos.h"
@@ -116,6 +117,26 @@ TEST(ScriptedHandTest, PlacingThePointerMovesTheHandUntilItsNextMove) {
   host.WarpPointer(200, 60);
   EXPECT_EQ(Describe(PollAt(host, kMs)), "up2@200,60 move@7,8 up1@7,8");
   EXPECT_EQ(host.warps(), (std::vector<script::PointerPosition>{{100, 50}, {200, 60}}));
+}
+
+TEST(ScriptedHandTest, EachEventCarriesTheTimeItsStepCameNotThatOfItsPoll) {
+  ScriptHost host;
+  host.hand().Move(1, 1).Wait(10).Press().Mark().WaitSinceMark(30).Release().Wait(5).Move(2, 2);
+  struct Case {
+    pc::ProgramTime poll_at;
+    std::vector<pc::ProgramTime> times;
+  };
+  const Case cases[] = {
+      {2 * kMs, {0}},          // the script's start; its wait begins at this poll
+      {20 * kMs, {12 * kMs}},  // the wait ended at 12 ms; the mark is at 20 ms
+      {60 * kMs, {50 * kMs}},
+      {70 * kMs, {65 * kMs}},
+  };
+  for (const Case& c : cases) {
+    std::vector<pc::ProgramTime> times;
+    for (const PointerEvent& event : PollAt(host, c.poll_at)) times.push_back(event.at);
+    EXPECT_EQ(times, c.times) << "poll at " << c.poll_at << " us";
+  }
 }
 
 TEST(ScriptedHandTest, CloseAsksForTheWindowToCloseAtItsPollOnly) {
@@ -223,7 +244,7 @@ TEST(ScriptHostPrinterTest, AFailureHitsTheChosenLineAndKeepsTheLinesBeforeIt) {
     ScriptHost host(config);
     std::vector<PrinterStatus> statuses;
     for (const char* line : {"a\r\n", "b\r\n", "c\r\n", "d\r\n"}) {
-      statuses.push_back(host.PrinterWrite(line));
+      statuses.push_back(host.PrinterWrite(line).status);
     }
     EXPECT_EQ(statuses, c.statuses);
     EXPECT_EQ(host.printout(), c.printout);

@@ -85,8 +85,8 @@ TEST_F(LivePrinter, APrintPassIsOneJobOfItsLinesAsUtf8Text) {
   ASSERT_TRUE(PrivateCupsd::Run({"lpadmin", "-d", "desk"}));
   InFreshThread([] {
     CupsPrinter printer;
-    EXPECT_EQ(printer.Write("Line one\r\n"), PrinterStatus::kOk);
-    EXPECT_EQ(printer.Write("\xC9\xCD\xBB caf\x82\r\n"), PrinterStatus::kOk);
+    EXPECT_EQ(printer.Write("Line one\r\n").status, PrinterStatus::kOk);
+    EXPECT_EQ(printer.Write("\xC9\xCD\xBB caf\x82\r\n").status, PrinterStatus::kOk);
     printer.Finish();
   });
   const std::string expected = "Line one\r\n\u2554\u2550\u2557 caf\u00E9\r\n";
@@ -95,7 +95,7 @@ TEST_F(LivePrinter, APrintPassIsOneJobOfItsLinesAsUtf8Text) {
   // The next pass is a job of its own.
   InFreshThread([] {
     CupsPrinter printer;
-    EXPECT_EQ(printer.Write("Again\r\n"), PrinterStatus::kOk);
+    EXPECT_EQ(printer.Write("Again\r\n").status, PrinterStatus::kOk);
     printer.Finish();
   });
   EXPECT_EQ(cupsd_.Printed("desk", 7), "Again\r\n");
@@ -108,8 +108,10 @@ TEST_F(LivePrinter, UnderCodePage850ThePrintServerGetsItsLettersAsUtf8) {
   InFreshThread([] {
     CupsPrinter printer;
     printer.SetCodePage(pc::CodePage::k850);
-    EXPECT_EQ(printer.Write("\xA8"
-                            "Direcci\xA2n? \xB5nimo, se\xA4or \xD6\xE0\xE9\r\n"),
+    EXPECT_EQ(printer
+                  .Write("\xA8"
+                         "Direcci\xA2n? \xB5nimo, se\xA4or \xD6\xE0\xE9\r\n")
+                  .status,
               PrinterStatus::kOk);
     printer.Finish();
   });
@@ -125,7 +127,7 @@ TEST_F(LivePrinter, PrinterVariableChoosesTheDestination) {
   setenv("PRINTER", "hall", 1);
   InFreshThread([] {
     CupsPrinter printer;
-    EXPECT_EQ(printer.Write("To the hall\r\n"), PrinterStatus::kOk);
+    EXPECT_EQ(printer.Write("To the hall\r\n").status, PrinterStatus::kOk);
   });  // finished when the printer goes away
   EXPECT_EQ(cupsd_.Printed("hall", 13), "To the hall\r\n");
 }
@@ -146,7 +148,7 @@ TEST_P(PrinterNotReady, FailsTheFirstWriteAndMakesNoJob) {
   GetParam().arrange(cupsd);
   InFreshThread([] {
     CupsPrinter printer;
-    EXPECT_EQ(printer.Write("Line one\r\n"), PrinterStatus::kNotReady);
+    EXPECT_EQ(printer.Write("Line one\r\n").status, PrinterStatus::kNotReady);
   });
   EXPECT_EQ(cupsd.JobsCreated(), 0);
 }
@@ -182,7 +184,7 @@ TEST_F(LivePrinter, AQueueThatRefusesTheUserIsAGeneralFailure) {
   setenv("PRINTER", "desk", 1);
   InFreshThread([] {
     CupsPrinter printer;
-    EXPECT_EQ(printer.Write("Line one\r\n"), PrinterStatus::kGeneralFailure);
+    EXPECT_EQ(printer.Write("Line one\r\n").status, PrinterStatus::kGeneralFailure);
   });
 }
 
@@ -191,12 +193,14 @@ TEST_F(LivePrinter, AServerLostWhileSendingIsAWriteFault) {
   setenv("PRINTER", "desk", 1);
   InFreshThread([this] {
     CupsPrinter printer;
-    ASSERT_EQ(printer.Write("Line one\r\n"), PrinterStatus::kOk);
+    ASSERT_EQ(printer.Write("Line one\r\n").status, PrinterStatus::kOk);
     cupsd_.Kill();
     // Lines go into libcups's buffer until it has to send them.
     const std::string line(200, 'x');
     PrinterStatus status = PrinterStatus::kOk;
-    for (int i = 0; i < 10000 && status == PrinterStatus::kOk; ++i) status = printer.Write(line);
+    for (int i = 0; i < 10000 && status == PrinterStatus::kOk; ++i) {
+      status = printer.Write(line).status;
+    }
     EXPECT_EQ(status, PrinterStatus::kWriteFault);
   });
 }
@@ -204,7 +208,7 @@ TEST_F(LivePrinter, AServerLostWhileSendingIsAWriteFault) {
 // One page of the printout: 19 lines of a 61-character row.
 void WriteAPage(CupsPrinter& printer) {
   const std::string line = std::string(61, 'x') + "\r\n";
-  for (int i = 0; i < 19; ++i) ASSERT_EQ(printer.Write(line), PrinterStatus::kOk) << i;
+  for (int i = 0; i < 19; ++i) ASSERT_EQ(printer.Write(line).status, PrinterStatus::kOk) << i;
 }
 
 TEST(PrinterRefusingTheJob, FailsItWhenItIsFinished) {
@@ -216,18 +220,78 @@ TEST(PrinterRefusingTheJob, FailsItWhenItIsFinished) {
   InFreshThread([] {
     CupsPrinter printer;
     WriteAPage(printer);
-    EXPECT_EQ(printer.Finish(), PrinterStatus::kGeneralFailure);
+    EXPECT_EQ(printer.Finish().status, PrinterStatus::kGeneralFailure);
   });
   EXPECT_EQ(cupsd.JobsCreated(), 1);
+  EXPECT_EQ(cupsd.JobsNotCompleted(), 0) << "the refused job was left on the server";
 }
 
+// The server fails in the middle of a job: it hangs (SIGSTOP), or it ends
+// cleanly (SIGTERM), as a restart or an upgrade ends it. Finishing the job
+// fails, and once the server is back, nothing of that job is printed and
+// nothing of it is left: it is cancelled before the page is sent again, or
+// when the run ends.
+struct MidJobCase {
+  const char* name;
+  bool terminated;     // or stopped
+  bool printed_again;  // or the run ends
+};
+std::string CaseName(const MidJobCase& c) { return case_names::FromWords(c.name); }
+void PrintTo(const MidJobCase& c, std::ostream* out) { *out << c.name; }
+
+class ServerFailingMidJob : public ::testing::TestWithParam<MidJobCase> {};
+
+TEST_P(ServerFailingMidJob, LeavesNothingOfTheJobItFailed) {
+  const MidJobCase c = GetParam();
+  PrivateCupsd cupsd;
+  if (!cupsd.running()) GTEST_SKIP() << "cupsd could not be started here";
+  ASSERT_TRUE(cupsd.AddQueue("desk"));
+  setenv("PRINTER", "desk", 1);
+  const std::string line = std::string(61, 'x') + "\r\n";
+  InFreshThread([&] {
+    CupsPrinter printer(nullptr, std::chrono::milliseconds(500));
+    ASSERT_EQ(printer.Write(line).status, PrinterStatus::kOk);
+    if (c.terminated) {
+      cupsd.Terminate();
+    } else {
+      cupsd.Stop();
+    }
+    // The rest of the page waits in libcups, to go with the job's end.
+    for (int i = 1; i < 19; ++i) ASSERT_EQ(printer.Write(line).status, PrinterStatus::kOk) << i;
+    const pc::PrinterReply failed = printer.Finish();
+    EXPECT_EQ(failed.status, PrinterStatus::kNotReady);
+    EXPECT_FALSE(failed.may_still_print) << "the server never had the whole job";
+    if (c.terminated) {
+      cupsd.Restart();
+    } else {
+      cupsd.Resume();
+    }
+    if (c.printed_again) {
+      WriteAPage(printer);
+      EXPECT_EQ(printer.Finish().status, PrinterStatus::kOk);
+    }
+  });
+  EXPECT_EQ(cupsd.JobsNotCompleted(), 0) << "a job was left on the server";
+  EXPECT_EQ(cupsd.JobsPrinted(), c.printed_again ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ServerFailingMidJob,
+                         ::testing::Values(MidJobCase{"stopped, then printed again", false, true},
+                                           MidJobCase{"stopped, then the run ends", false, false},
+                                           MidJobCase{"restarted, then printed again", true, true},
+                                           MidJobCase{"restarted, then the run ends", true, false}),
+                         case_names::ByCaseName());
+
 // A signal asking the process to end comes during a print pass: the process
-// ends by it, and leaves no job on the server waiting for its document.
+// ends by it, and leaves no job on the server waiting for its document. A
+// job whose every line is written is finished first, even on a server slow
+// to answer.
 struct EndCase {
   const char* name;
   int signal_number;
   int lines_before;  // written before the signal; a whole page is finished after it
   int lines_printed;
+  bool slow_server = false;  // stopped before the finish, until the printer waits on it
 };
 std::string CaseName(const EndCase& c) { return case_names::FromWords(c.name); }
 void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
@@ -244,8 +308,12 @@ TEST_P(EndRequestWhilePrinting, ClosesTheJobThenEndsByTheSignal) {
   setenv("PRINTER", "desk", 1);
   EXPECT_EXIT(InFreshThread([&] {
                 const host::TerminalSession session;
-                CupsPrinter printer;
+                CupsPrinter printer([&] {
+                  cupsd.Resume();
+                  return true;
+                });
                 for (int i = 0; i < c.lines_before; ++i) printer.Write(kPageLine);
+                if (c.slow_server) cupsd.Stop();
                 raise(c.signal_number);
                 if (c.lines_before < 19) {
                   printer.Write(kPageLine);
@@ -255,6 +323,8 @@ TEST_P(EndRequestWhilePrinting, ClosesTheJobThenEndsByTheSignal) {
                 std::_Exit(0);
               }),
               ::testing::KilledBySignal(c.signal_number), "");
+  // A job the process did not wait for leaves the server stopped.
+  cupsd.Resume();
   EXPECT_EQ(cupsd.JobsNotCompleted(), 0) << "a job was left on the server";
   EXPECT_EQ(cupsd.JobsCreated(), 1);
   std::string printed;
@@ -266,7 +336,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndRequestWhilePrinting,
                          ::testing::Values(EndCase{"TERM after line 5", SIGTERM, 5, 0},
                                            EndCase{"INT after line 5", SIGINT, 5, 0},
                                            EndCase{"HUP after line 1", SIGHUP, 1, 0},
-                                           EndCase{"TERM after the last line", SIGTERM, 19, 19}),
+                                           EndCase{"TERM after the last line", SIGTERM, 19, 19},
+                                           EndCase{"TERM after the last line, slow server", SIGTERM,
+                                                   19, 19, true}),
                          case_names::ByCaseName());
 
 // A server that has stopped answering: the calls that wait on it come back
@@ -292,17 +364,20 @@ TEST_P(HungServer, FailsTheWaitingCallAsNotReady) {
   InFreshThread([&] {
     int calls = 0;
     // A caller that gives up never meets the limit: were its answer not
-    // heard, the test would wait for an hour.
+    // heard, the test would wait for an hour. Once given up it goes on giving
+    // up, as a closed window stays closed.
     const std::chrono::milliseconds limit =
         c.calls_before_giving_up > 0 ? std::chrono::hours(1) : std::chrono::milliseconds(500);
-    CupsPrinter printer([&] { return ++calls != c.calls_before_giving_up; }, limit);
+    CupsPrinter printer(
+        [&] { return ++calls < c.calls_before_giving_up || c.calls_before_giving_up == 0; }, limit);
     if (c.stopped_before_the_job) {
-      EXPECT_EQ(printer.Write("Line one\r\n"), PrinterStatus::kNotReady);
+      EXPECT_EQ(printer.Write("Line one\r\n").status, PrinterStatus::kNotReady);
     } else {
-      ASSERT_EQ(printer.Write("Line one\r\n"), PrinterStatus::kOk);
+      ASSERT_EQ(printer.Write("Line one\r\n").status, PrinterStatus::kOk);
       cupsd.Stop();
       WriteAPage(printer);
-      EXPECT_EQ(printer.Finish(), PrinterStatus::kNotReady);
+      EXPECT_EQ(printer.Finish(), (pc::PrinterReply{PrinterStatus::kNotReady, false}))
+          << "the server never had the whole job";
     }
     // libcups first waits a second for the server to take the request,
     // without asking; then it asks a few times a second.

@@ -144,5 +144,56 @@ TEST_F(KeyboardAccessTest, WithoutChoicesTabLeavesThePointerAndEnterStillClicks)
   ExpectLeftClickAt(Press(SDLK_SPACE), 313, 338);
 }
 
+// The display server reports each move of the system's pointer as a motion,
+// which may come after keys that have already moved the pointer on.
+TEST_F(KeyboardAccessTest, TheReportOfAMoveOfTheKeysIsNotTheUsers) {
+  ExpectMotionTo(Press(SDLK_TAB), 251, 326);
+  keys.MoveSystemPointer(nullptr);
+  ExpectMotionTo(Press(SDLK_TAB), 383, 326);
+  EXPECT_FALSE(keys.TakeMotion(251, 326));
+  ExpectLeftClickAt(Press(SDLK_RETURN), 383, 326);
+}
+
+TEST_F(KeyboardAccessTest, EachMoveIsReportedOnceAndThenAMotionThereIsTheUsers) {
+  Press(SDLK_TAB);
+  keys.MoveSystemPointer(nullptr);
+  Press(SDLK_TAB);
+  keys.MoveSystemPointer(nullptr);
+  EXPECT_FALSE(keys.TakeMotion(251, 326));
+  EXPECT_FALSE(keys.TakeMotion(383, 326));
+  EXPECT_TRUE(keys.TakeMotion(251, 326));
+  ExpectLeftClickAt(Press(SDLK_SPACE), 251, 326);
+}
+
+TEST_F(KeyboardAccessTest, AfterTheUsersMotionTheReportOfAnEarlierMoveIsWhereThePointerWent) {
+  Press(SDLK_TAB);
+  keys.MoveSystemPointer(nullptr);
+  EXPECT_TRUE(keys.TakeMotion(350, 320));
+  ExpectLeftClickAt(Press(SDLK_RETURN), 350, 320);
+  EXPECT_TRUE(keys.TakeMotion(251, 326));
+  ExpectLeftClickAt(Press(SDLK_RETURN), 251, 326);
+}
+
+TEST_F(KeyboardAccessTest, TheReportOfAMoveOfTheKeysDoesNotUndoWhereTheProgramPutThePointer) {
+  Press(SDLK_TAB);
+  keys.MoveSystemPointer(nullptr);
+  keys.PointerAt(310, 275);
+  EXPECT_FALSE(keys.TakeMotion(251, 326));
+  ExpectLeftClickAt(Press(SDLK_RETURN), 310, 275);
+}
+
+// A move to where the pointer already stands is not reported: the moves
+// remembered are the last few, and a motion to an older one is the user's.
+TEST_F(KeyboardAccessTest, OnlyTheLastFewMovesAreAwaited) {
+  pc::ScreenDescription row;
+  for (int left = 0; left < 600; left += 100) row.choices.push_back({"", left, 0, left + 10, 10});
+  keys.Describe(row);
+  for (int move = 0; move < 5; ++move) {
+    Press(SDLK_TAB);
+    keys.MoveSystemPointer(nullptr);
+  }
+  EXPECT_TRUE(keys.TakeMotion(5, 5));
+}
+
 }  // namespace
 }  // namespace pastorion::sdl

@@ -3,13 +3,16 @@
 // Every queue passes the job's bytes through unchanged.
 #pragma once
 
+#include <cups/cups.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -96,19 +99,46 @@ class PrivateCupsd {
   }
 
   // How many jobs the server has been given, finished ones included.
-  int JobsCreated() const { return Jobs("all"); }
+  int JobsCreated() const { return static_cast<int>(JobStates().size()); }
   // How many are neither printed nor cancelled: still waiting for their
-  // document, say.
-  int JobsNotCompleted() const { return Jobs("not-completed"); }
+  // document, say. Read once the server has done what it does by itself:
+  // no job waits for its turn or is being printed.
+  int JobsNotCompleted() const { return CountOnceSettled(IsNotCompleted); }
+  // How many were printed to the end.
+  int JobsPrinted() const {
+    return CountOnceSettled([](ipp_jstate_t state) { return state == IPP_JSTATE_COMPLETED; });
+  }
 
  private:
-  int Jobs(const std::string& which) const {
-    const std::string listing = (dir_ / "jobs.txt").string();
-    if (!Spawn({"lpstat", "-W", which, "-o"}, listing)) return 0;
-    std::ifstream file(listing);
-    int jobs = 0;
-    for (std::string line; std::getline(file, line);) ++jobs;
-    return jobs;
+  static bool IsNotCompleted(ipp_jstate_t state) { return state < IPP_JSTATE_CANCELED; }
+  static bool IsUnderWay(ipp_jstate_t state) {
+    return state == IPP_JSTATE_PENDING || state == IPP_JSTATE_PROCESSING;
+  }
+
+  // The state of every job, over a connection of the test's own: libcups
+  // keeps the server it first used per thread.
+  std::vector<ipp_jstate_t> JobStates() const {
+    std::vector<ipp_jstate_t> states;
+    http_t* http = httpConnect2(socket().c_str(), 0, nullptr, AF_LOCAL, HTTP_ENCRYPTION_NEVER, 1,
+                                10000, nullptr);
+    if (http == nullptr) return states;
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(http, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    for (int i = 0; i < count; ++i) states.push_back(jobs[i].state);
+    cupsFreeJobs(count, jobs);
+    httpClose(http);
+    return states;
+  }
+
+  template <typename Which>
+  int CountOnceSettled(Which which) const {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::vector<ipp_jstate_t> states = JobStates();
+    while (std::ranges::any_of(states, IsUnderWay) && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      states = JobStates();
+    }
+    return static_cast<int>(std::ranges::count_if(states, which));
   }
 
   static bool Spawn(const std::vector<std::string>& arguments, const std::string& output) {
@@ -153,6 +183,17 @@ class PrivateCupsd {
   void Stop() { kill(pid_, SIGSTOP); }
   void Resume() { kill(pid_, SIGCONT); }
 
+  // Ends the server as a restart or an upgrade does (SIGTERM): it keeps its
+  // queues and jobs for the next start.
+  void Terminate() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+    std::filesystem::remove(socket());
+  }
+  void Restart() { Start(); }
+
   void Kill() {
     if (pid_ <= 0) return;
     kill(pid_, SIGKILL);
@@ -180,8 +221,7 @@ class PrivateCupsd {
       return;
     }
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    struct stat info {};
-    while (stat(socket().c_str(), &info) != 0) {
+    while (!Listening()) {
       if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
         pid_ = 0;
         return;
@@ -192,6 +232,20 @@ class PrivateCupsd {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+  }
+
+  // The server takes connections: its socket's file is there a moment
+  // before.
+  bool Listening() const {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socket().copy(address.sun_path, sizeof address.sun_path - 1);
+    const bool connected =
+        connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return connected;
   }
 
   std::filesystem::path dir_;

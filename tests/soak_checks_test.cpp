@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "soak/byte_source.h"
 #include "soak/run_checks.h"
 #include "soak/run_outcome.h"
@@ -63,7 +64,7 @@ TEST(SoakChecksTest, AnInjectedPrinterFailureEndsThePassAtThatLineAndNotTheRun) 
 
 TEST(SoakChecksTest, AJobRefusedWhenFinishedIsAFailureOfThePass) {
   RunPlan plan = PrintingRun();
-  plan.config.printer_refuses_jobs = pc::PrinterStatus::kWriteFault;
+  plan.config.printer_refuses_jobs = pc::PrinterReply{pc::PrinterStatus::kWriteFault};
   const RunOutcome outcome = RunOnce(plan);
   EXPECT_EQ(outcome.exit_code, 0);
   ASSERT_EQ(outcome.jobs.size(), 1u);

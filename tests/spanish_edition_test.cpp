@@ -15,7 +15,6 @@
 #include "advice/advice_catalogue.h"
 #include "advice/advice_catalogue_es.h"
 #include "advice/advice_screen_es.h"
-#include "advice/print_messages_es.h"
 #include "diagnosis/summaries.h"
 #include "diagnosis/summaries_es.h"
 #include "hw/mouse_services_es.h"
@@ -36,10 +35,8 @@ namespace pastorion {
 namespace {
 
 using namespace pc::literals;
-using text_layout::CheckParagraph;
 using text_layout::kLeftColumnWidth;
 using text_layout::kSpanishAlphabet;
-using text_layout::Violation;
 
 std::string Readable(std::string_view row) { return text_layout::Readable(row, Edition::kSpanish); }
 
@@ -380,13 +377,6 @@ TEST(SpanishEditionTest, TheAnswerBarsAndBackUpShareACentreAsNearlyAsTheGridAllo
 
 // ---------------------------------------------------------------------------
 // Printing, the text screens and the closing notice
-
-TEST(SpanishEditionTest, TheFailureScreensRowAboutAPageThatMayStillPrintFitsARow) {
-  for (const Violation& v :
-       CheckParagraph({std::string(es::PageMayStillPrint())}, kLeftColumnWidth, kSpanishAlphabet)) {
-    ADD_FAILURE() << v.problem << ": " << Readable(es::PageMayStillPrint());
-  }
-}
 
 TEST(SpanishEditionTest, TheClosingNoticeCarriesTheNameAndFitsRow25) {
   const ClosingNotice& notice = es::ClosingNoticeWords();

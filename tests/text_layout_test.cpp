@@ -46,9 +46,9 @@ void ExpectEdition(std::map<std::string, std::set<std::string>>& expected,
       labels.insert(name);
     }
   }
-  expected[prefix + "print confirmation"] = {"before a print", "after not ready",
-                                             "after out of paper", "after a write fault",
-                                             "after a general failure"};
+  expected[prefix + "print confirmation"] = {
+      "before a print",      "after not ready",         "after out of paper",
+      "after a write fault", "after a general failure", "when a page may still print"};
   expected[prefix + "opening dialogue"] = {"instruction",      "form of address",
                                            "briefing, mood 0", "briefing, mood 1",
                                            "briefing, mood 2", "information"};

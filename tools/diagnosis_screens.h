@@ -140,6 +140,10 @@ inline const std::vector<Screen>& Screens(pc::Language language = pc::Language::
          script::PrinterFailure{.at_line = 1, .status = pc::PrinterStatus::kWriteFault}},
         {"advice_print_failed_general_failure", nothing, leadership_control, print,
          script::PrinterFailure{.at_line = 1, .status = pc::PrinterStatus::kGeneralFailure}},
+        // The print system still has a whole page that failed.
+        {"advice_print_failed_may_still_print", nothing, leadership_control, print,
+         script::PrinterFailure{
+             .at_line = 1, .status = pc::PrinterStatus::kNotReady, .may_still_print = true}},
     };
   });
 }

@@ -394,7 +394,8 @@ inline std::vector<Paragraph> StatementParagraphs() {
 }
 
 // The print confirmation's message of the run's edition before a print and
-// after each failure of the printer, as rows 5 and 6.
+// after each failure of the printer, as rows 5 and 6, and the row below its
+// buttons after a failure that may still leave a page printed.
 inline std::vector<Paragraph> PrintMessageParagraphs() {
   struct Failure {
     const char* place;
@@ -413,6 +414,8 @@ inline std::vector<Paragraph> PrintMessageParagraphs() {
     paragraphs.push_back(
         {failure.place, 5, kLeftColumnWidth, rows(PrintFailureMessage(words, failure.error))});
   }
+  paragraphs.push_back(
+      {"when a page may still print", 10, kLeftColumnWidth, {std::string(words.may_still_print)}});
   return paragraphs;
 }
 

@@ -43,13 +43,19 @@ void Draw(const Button& button) { AdviceButtons.DrawButton(button.caption, butto
 // The print pass checks each printer operation itself, with I/O checking off,
 // so that a printer that fails ends the pass and not the run: after a failure
 // nothing more of the pass is sent.
+void NoteFailure() {
+  RunState& run = RunState::Current();
+  run.PrintError = pc::IOResult();
+  if (run.PrintError != 0) run.MayStillPrint = pc::PrinterMayStillPrint() ? 1 : 0;
+}
+
 void PrintLine(std::string_view text) {
   RunState& run = RunState::Current();
   if (run.PrintError != 0) return;
   pc::SetIOChecking(false);
   pc::PrinterWriteLn(text);
   pc::SetIOChecking(true);
-  run.PrintError = pc::IOResult();
+  NoteFailure();
 }
 
 // The job of the pass goes to print; the print system may refuse it only now.
@@ -59,7 +65,7 @@ void EndPrintJob() {
   pc::SetIOChecking(false);
   pc::FlushPrinter();
   pc::SetIOChecking(true);
-  run.PrintError = pc::IOResult();
+  NoteFailure();
 }
 
 // The confirmation screen with its message; the miss buzz after a failure.
@@ -74,6 +80,9 @@ void ShowConfirmation(const PrintMessage& message, bool after_failure) {
   const std::array<Button, 3> buttons = WithQuit(Buttons().confirmation);
   Draw(buttons[kConfirmPrint]);
   Draw(buttons[kConfirmCancel]);
+  if (after_failure && RunState::Current().MayStillPrint != 0) {
+    WriteAdviceLine(10, PrintWordsInEdition().may_still_print);
+  }
   if (after_failure) AdviceButtons.MissBuzz();
   MouseMoveTo(321, 202);
   MouseShow();
@@ -142,6 +151,7 @@ void RunAdvicePage(const AdvicePage& page, std::string_view spouse_word) {
   run.PrintMirror = 0;
   for (;;) {
     run.PrintError = 0;
+    run.MayStillPrint = 0;
     for (int i = 0; i < kAdviceRowsPerPage; ++i) {
       WriteAdviceLine(static_cast<std::int16_t>(AdviceRowNumber(page, i)),
                       BuildAdviceRow(page.rows[i], spouse_word, AddressWordsInEdition().husband));

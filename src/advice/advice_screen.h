@@ -22,8 +22,10 @@ void WriteAdviceLine(std::int16_t row, std::string_view text);
 void AdviceButtonBar();
 void PrintConfirmation();
 // The confirmation again after a print pass that failed: it says which
-// failure it was, sounds the miss buzz, and returns with PrintMirror = 1 for
-// "Print" (the whole page again, as a new job) and 0 for "Cancel".
+// failure it was, and below its buttons that a page may still come out when
+// the printer said so; it sounds the miss buzz, and returns with
+// PrintMirror = 1 for "Print" (the whole page again, as a new job) and 0 for
+// "Cancel".
 void PrintFailed();
 // The pass loop of one page: screen pass, button bar, optional print pass.
 void RunAdvicePage(const AdvicePage& page, std::string_view spouse_word);

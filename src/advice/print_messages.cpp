@@ -16,6 +16,7 @@ constexpr PrintWords kPrintWords{
     .write_fault = "The  printer  reports  a  write fault.  Check it and click on",
     .general_failure = "The printer reports a general failure.  Check it and click on",
     .try_again = "\"Print\" to print again, or on \"Cancel\" to cancel printing.",
+    .may_still_print = "A page that failed may still come out. Look before printing.",
 };
 
 }  // namespace

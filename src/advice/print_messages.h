@@ -15,7 +15,8 @@ struct PrintMessage {
 // The confirmation's rows in one edition: before a print, and after a
 // failed pass the row that names the failure (not ready or off line, out of
 // paper, a write fault, and any other as a general failure) over the row
-// that offers to try again.
+// that offers to try again, and the row below the buttons (row 10) after a
+// failure that the printer said may still leave a page printed.
 struct PrintWords {
   PrintMessage prompt;
   std::string_view not_ready;
@@ -23,6 +24,7 @@ struct PrintWords {
   std::string_view write_fault;
   std::string_view general_failure;
   std::string_view try_again;
+  std::string_view may_still_print;
 };
 
 // The English edition's; the Spanish ones are in print_messages_es.h.

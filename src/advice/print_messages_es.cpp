@@ -15,12 +15,9 @@ const PrintWords& PrintMessages() {
       .write_fault = "La  impresora  indica  un  error  de  escritura.  Revísela  y"_cp850,
       .general_failure = "La impresora  indica que  hay un  fallo general.  Revísela  y"_cp850,
       .try_again = "haga clic en \"Imprimir\" para reintentar o en \"Cancelar\".",
+      .may_still_print = "La página que falló aún puede salir. Mire antes de imprimir."_cp850,
   };
   return kWords;
-}
-
-std::string_view PageMayStillPrint() {
-  return "Aun así, es posible que la página llegue a imprimirse."_cp850;
 }
 
 }  // namespace pastorion::es

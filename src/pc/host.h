@@ -41,6 +41,12 @@
 //   nothing: its text is drawn in the machine.
 // - Frame::changes() grows with every change of the page, so a host can tell
 //   a page it has shown by that count and the pointer's fields alone.
+// - Every pointer event carries the time it happened, on the host's own real
+//   clock as program time (the display server's time of a desktop event, a
+//   page event's time stamp, a scripted hand's program time), and every poll
+//   says when it began on the same clock (PollResult::began). The mouse
+//   driver decides by these, not by when a poll returns, which of a busy
+//   program's events came before it began waiting.
 // - A host that cannot do something (move a real pointer, play a sound, print)
 //   says so through the results below, or quietly does without; it never
 //   throws into the machine. The one exception is for tests: the scripted
@@ -48,6 +54,10 @@
 //   whose script has ended or gone past its limits. Machine::Run lets it
 //   through, so the run's exit steps do not run and the machine stays as the
 //   program left it, for the test to read.
+// - A print job reported as failed is not printed later: a host that gives a
+//   job up leaves its print system nothing whole to print, and cancels the
+//   job when it next reaches that system. Where it cannot make sure of this,
+//   its failure says so (PrinterReply::may_still_print).
 #pragma once
 
 #include <cstddef>
@@ -126,11 +136,18 @@ struct PointerEvent {
   int x = 0;  // 640 x 480 logical coordinates
   int y = 0;
   int button = 0;  // 1 left, 2 right (for button events)
+  // When it happened: the host's clock as program time, which a poll's
+  // `began` is compared with. Not later than the poll that hands it over.
+  ProgramTime at = 0;
 };
 
 // What a host tells the machine when it is polled.
 struct PollResult {
-  ProgramTime now = 0;           // the program clock after the poll (never earlier)
+  ProgramTime now = 0;  // the program clock after the poll (never earlier)
+  // The host's clock, as program time, when the poll began: the moment a
+  // program back from a pause, a sound or drawing began to wait. Events from
+  // before it were made while the program was not looking.
+  ProgramTime began = 0;
   bool close_requested = false;  // the user closed the window
 };
 
@@ -141,6 +158,17 @@ enum class PrinterStatus : std::uint8_t {
   kWriteFault = 10,
   kGeneralFailure = 12,
   kOutOfPaper = 9,
+};
+
+// What a printer write or flush reports.
+struct PrinterReply {
+  PrinterStatus status = PrinterStatus::kOk;
+  // With a failure: the print system may still print a job that failed, as
+  // a host that handed a whole job over and then heard nothing more of it
+  // cannot make sure it was cancelled. The program then tells the user that
+  // the page may still come out. Every other failure leaves nothing to print.
+  bool may_still_print = false;
+  friend bool operator==(const PrinterReply&, const PrinterReply&) = default;
 };
 
 // A change of the text console, handed to the host in the order it happened
@@ -175,8 +203,9 @@ class Host {
   virtual bool WaitUntil(ProgramTime now) = 0;
 
   // A mouse status call at program time `now`: the host hands over the
-  // pointer events that have happened since the last poll, in order, and
-  // may block briefly when nothing is going on.
+  // pointer events that have happened since the last poll, in order, each
+  // with its time, and may block briefly when nothing is going on; an event
+  // made while it blocks is stamped after `began`.
   virtual PollResult Poll(ProgramTime now, std::vector<PointerEvent>& events) = 0;
 
   // The mouse driver placed the pointer.
@@ -209,8 +238,9 @@ class Host {
 
   // One write to the printer port; the whole of `bytes` or a failure. A
   // failed write ends the job it was in (a print system cancels it), so the
-  // next write begins a new one.
-  virtual PrinterStatus PrinterWrite(const std::string& bytes) = 0;
+  // next write begins a new one. A failure says, in may_still_print, whether
+  // a job that failed may still be printed.
+  virtual PrinterReply PrinterWrite(const std::string& bytes) = 0;
 
   // The program flushed the printer device at the end of a print pass, or
   // the run ended with lines written since: a host that batches writes into
@@ -218,7 +248,7 @@ class Host {
   // refuse a job only when it is finished (too large, say); that is a failure
   // of the print pass, reported to the program as a failed write is. kOk when
   // no job was open.
-  virtual PrinterStatus PrinterIdle() = 0;
+  virtual PrinterReply PrinterIdle() = 0;
 
   // The run is over: its exit steps have run and, after a run-time error, its
   // report is on the text screen. A host whose user cannot see the console

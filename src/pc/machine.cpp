@@ -21,6 +21,10 @@ std::uint16_t DeviceErrorNumber(PrinterStatus status) {
   return static_cast<std::uint16_t>(kDeviceErrorBase + static_cast<std::uint16_t>(status));
 }
 
+bool MayStillPrint(const PrinterReply& reply) {
+  return reply.status != PrinterStatus::kOk && reply.may_still_print;
+}
+
 std::string RunTimeErrorReport(const RunEnd& end) {
   char report[64];
   std::snprintf(report, sizeof report, "Runtime error %03u at %04X:%04X.",
@@ -171,15 +175,19 @@ void Machine::SetSpeaker(double freq_hz) {
 
 std::uint16_t Machine::PrinterWrite(const std::string& bytes, CodeLocation where) {
   printer_where_ = where;
-  const PrinterStatus status = host_.PrinterWrite(bytes);
-  printer_busy_ = status == PrinterStatus::kOk;
-  return DeviceErrorNumber(status);
+  const PrinterReply reply = host_.PrinterWrite(bytes);
+  printer_busy_ = reply.status == PrinterStatus::kOk;
+  printer_may_still_print_ = MayStillPrint(reply);
+  return DeviceErrorNumber(reply.status);
 }
 
 std::uint16_t Machine::PrinterFlush() {
+  printer_may_still_print_ = false;
   if (!printer_busy_) return 0;
   printer_busy_ = false;
-  return DeviceErrorNumber(host_.PrinterIdle());
+  const PrinterReply reply = host_.PrinterIdle();
+  printer_may_still_print_ = MayStillPrint(reply);
+  return DeviceErrorNumber(reply.status);
 }
 
 void Machine::PollHost() {
@@ -190,7 +198,7 @@ void Machine::PollHost() {
   if (result.now > now_) now_ = result.now;
   for (const PointerEvent& event : events_) mouse_.Queue(event);
   if (std::exchange(busy_since_poll_, false)) {
-    mouse_.CatchUp();
+    mouse_.CatchUp(result.began);
   } else {
     mouse_.ApplyPending();
   }

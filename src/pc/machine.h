@@ -116,6 +116,9 @@ class Machine {
   std::uint16_t PrinterWrite(const std::string& bytes, CodeLocation where);
   // The host finishes the job of the lines written since the last flush.
   std::uint16_t PrinterFlush();
+  // The last write or flush failed, and the host said that a job that failed
+  // may still be printed.
+  bool printer_may_still_print() const { return printer_may_still_print_; }
   // I/O checking and the error that waits for IOResult.
   bool io_checking() const { return io_checking_; }
   void set_io_checking(bool on) { io_checking_ = on; }
@@ -124,8 +127,8 @@ class Machine {
 
   // One mouse status call: time, the host's events, the page and pointer.
   // The driver takes the events one change at a time while the program
-  // polls, and as they have left the buttons when it was busy since its last
-  // status call.
+  // polls; when it was busy since its last status call, the events from
+  // before this call began only as they left the buttons.
   void PollHost();
   // The mouse driver's pointer changed (position or visibility).
   void PointerChanged();
@@ -160,6 +163,7 @@ class Machine {
   double speaker_freq_hz_ = 0;
   bool printer_open_ = false;
   bool printer_busy_ = false;  // written to since the job was last finished
+  bool printer_may_still_print_ = false;
   CodeLocation printer_where_ = CodeLocation::Current();  // the program's last write to it
   bool io_checking_ = true;
   std::uint16_t io_result_ = 0;

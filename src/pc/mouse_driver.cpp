@@ -31,7 +31,11 @@ void MouseDriver::Show() {
 void MouseDriver::Hide() { --level_; }
 
 void MouseDriver::ApplyPending() {
-  bool button_changed = false;
+  ApplyInOrder(false);
+  CountSightings();
+}
+
+void MouseDriver::ApplyInOrder(bool button_changed) {
   while (!pending_.empty()) {
     const PointerEvent& event = pending_.front();
     if (event.kind != PointerEvent::Kind::kMotion) {
@@ -51,26 +55,33 @@ void MouseDriver::ApplyPending() {
     Clip();
     pending_.pop_front();
   }
-  CountSightings();
 }
 
-void MouseDriver::CatchUp() {
+void MouseDriver::CatchUp(ProgramTime waiting_since) {
   std::uint16_t held = held_;
-  for (const PointerEvent& event : pending_) {
+  while (!pending_.empty() && pending_.front().at < waiting_since) {
+    const PointerEvent& event = pending_.front();
     if (event.kind != PointerEvent::Kind::kMotion) {
       const auto bit = static_cast<std::uint16_t>(event.button == 2 ? 2 : 1);
       held = event.kind == PointerEvent::Kind::kButtonDown ? (held | bit) : (held & ~bit);
     }
     x_ = event.x;
     y_ = event.y;
+    pending_.pop_front();
   }
-  pending_.clear();
   Clip();
+  bool button_changed = false;
   for (int index = 0; index < 2; ++index) {
     const auto bit = static_cast<std::uint16_t>(1 << index);
-    if ((held ^ held_) & bit) sightings_[index] = 0;
+    if ((held ^ held_) & bit) {
+      sightings_[index] = 0;
+      button_changed = true;
+    }
   }
   held_ = held;
+  // Catching up is this call's change of the buttons, if it made one (both
+  // found down are seen down together); the events since wait behind it.
+  ApplyInOrder(button_changed);
   CountSightings();
 }
 

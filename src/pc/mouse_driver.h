@@ -37,11 +37,13 @@ class MouseDriver {
   // loop, and no click is lost however short.
   void ApplyPending();
   // Function 3 after the program was busy (it paused, sounded or drew) since
-  // its last status call: what the hand did meanwhile was not seen by anyone,
-  // so the driver reports the buttons and the position as they are now, as
-  // the PC's driver did. A press still held counts; one already released is
-  // gone, and is not taken by the next screen.
-  void CatchUp();
+  // its last status call, which began at `waiting_since`: what the hand did
+  // before that was not seen by anyone, so those events leave only the
+  // buttons and the position as they were then, as the PC's driver reported
+  // them. A press still held counts; one already released is gone, and is
+  // not taken by the next screen. What the hand did since is kept, in order,
+  // as while the program polls: it was done at a waiting screen.
+  void CatchUp(ProgramTime waiting_since);
 
   // How many status calls report a button's state before it may change.
   static constexpr int kSightingsPerChange = 3;
@@ -51,6 +53,10 @@ class MouseDriver {
 
  private:
   void Clip();
+  // The queued events in order, up to a button change that must wait: a
+  // second one in this call (`button_changed` counts one made already), or
+  // one of a button whose state has not been seen often enough.
+  void ApplyInOrder(bool button_changed);
   // One more status call has reported each button's state.
   void CountSightings();
 

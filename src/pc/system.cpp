@@ -68,4 +68,6 @@ void FlushPrinter(CodeLocation where) {
   CheckIO(machine, machine.PrinterFlush(), where);
 }
 
+bool PrinterMayStillPrint() { return Machine::Current().printer_may_still_print(); }
+
 }  // namespace pc

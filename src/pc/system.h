@@ -46,5 +46,9 @@ void PrinterWriteLn(std::string_view text, CodeLocation where = CodeLocation::Cu
 // Flushes the printer device, then its I/O check: the print system takes the
 // lines written since the last flush as one job, and may refuse it only now.
 void FlushPrinter(CodeLocation where = CodeLocation::Current());
+// After a printer write or flush that failed: whether the print system may
+// still print a job that failed, as the printer device reports it. False
+// after one that succeeded.
+bool PrinterMayStillPrint();
 
 }  // namespace pc

@@ -10,7 +10,7 @@
 namespace pc {
 
 struct TextCell {
-  std::uint8_t character = ' ';  // code page 437
+  std::uint8_t character = ' ';  // a byte of the active code page
   std::uint8_t attribute = 7;    // bits 0-3 foreground, 4-6 background, 7 blink
   friend bool operator==(const TextCell&, const TextCell&) = default;
 };

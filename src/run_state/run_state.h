@@ -158,6 +158,9 @@ struct RunState {
   // The run-time error number with which the print pass failed; 0 while it
   // has not. Once set, no further line of the pass is sent.
   std::uint16_t PrintError = 0;
+  // 1: the printer said with its failure that a page that failed may still
+  // be printed, and the confirmation says so.
+  std::uint8_t MayStillPrint = 0;
 };
 
 // Makes a run's state the current one while it lives, and the one before it

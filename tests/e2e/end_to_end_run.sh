@@ -13,25 +13,25 @@ source "$(dirname "$0")/end_to_end_setup.sh" "$1"
 
 # --- From the first screen to "Quit".
 start_window_run quit
-# Page positions as the golden picture of the greeting has them.
-until_true 10 panel_shown || true
+# The greeting is all drawn once it shows its arrow, at (310, 275) where it
+# placed the pointer: the real one goes there too. Page positions as the
+# golden picture of the greeting has them.
+until_true 10 arrow_at $((x0 + 310)) $((y0 + 275)) || true
 check "the panel's face" "150 117 117" "$(pixel $((x0 + 100)) $((y0 + 300)))"
 check "the page around the panel" "0 0 0" "$(pixel $((x0 + 10)) $((y0 + 10)))"
 check "the raised top edge of Quit" "255 255 255" "$(pixel $((x0 + 520)) $((y0 + 385)))"
-# The greeting places the pointer at (310, 275): the real one goes there too.
 check "the real pointer where the program placed it" "$((x0 + 310)) $((y0 + 275))" \
   "$(xdotool getmouselocation | awk '{sub("x:", "", $1); sub("y:", "", $2); print $1, $2}')"
 check "the program's own arrow drawn there" "0 0 0 255 255 255" \
   "$(pixel $((x0 + 310)) $((y0 + 275))) $(pixel $((x0 + 311)) $((y0 + 278)))"
 
-# A press held for 50 ms, as a hand would.
-xdotool mousemove $((x0 + 540)) $((y0 + 405))
-sleep 0.1
-xdotool mousedown 1
+# Pressed once the arrow is there, and held until Quit is drawn pressed.
+hand mousemove $((x0 + 540)) $((y0 + 405))
+until_true 10 arrow_at $((x0 + 540)) $((y0 + 405)) || true
+hand mousedown 1
 quit_pressed() { [ "$(pixel $((x0 + 520)) $((y0 + 385)))" == "85 85 85" ]; }
-until_true 2 quit_pressed && pressed="pressed" || pressed="not pressed"
-sleep 0.05
-xdotool mouseup 1
+until_true 10 quit_pressed && pressed="pressed" || pressed="not pressed"
+hand mouseup 1
 check "Quit is drawn pressed while the button is down" "pressed" "$pressed"
 check "the run ends with 0" "0" "$(exit_code quit)"
 check "the closing notice on row 25 from column 13" "            Pastorion" \

@@ -25,7 +25,8 @@ cleanup() {
   # itself takes things down.
   [ "$BASHPID" == "$$" ] || return 0
   tmux -S "$work/tmux.sock" kill-server 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # A stopped server takes its TERM once it goes on.
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null || true; done
   wait "${pids[@]}" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -49,3 +50,16 @@ start_window_run() {
 }
 # The greeting's panel face is on the screen, where its golden picture has it.
 panel_shown() { [ "$(pixel $((x0 + 100)) $((y0 + 300)))" == "150 117 117" ]; }
+pixel_row() {  # pixel_row X Y WIDTH: "R G B" of each screen pixel from (X, Y), one a line
+  pixel 0 0 >/dev/null
+  od -An -v -tu1 -w4 -j $((screen_pixels_at + $2 * screen_line_bytes + $1 * 4)) -N $(($3 * 4)) \
+    "$screen" | awk '{print $3, $2, $1}'
+}
+# A run-time error report in the window, as a run without a terminal shows
+# it: it follows the mouse check's line on row 1, light grey on black, in the
+# text mode's 400 lines in the middle of the page's 480: the glyphs' second
+# row lights pixels on line 42 and nowhere on line 38, above the text.
+lit_on_line() {  # lit_on_line Y: how many light grey pixels the window's line Y has
+  pixel_row $x0 $((y0 + $1)) 640 | grep -c '^170 170 170$' || true
+}
+report_shown() { [ "$(lit_on_line 42)" -gt 20 ] && [ "$(lit_on_line 38)" -eq 0 ]; }

@@ -2,17 +2,13 @@
 # scripts: sourced after window_geometry has set x0 and y0, with DISPLAY
 # exported.
 
-# The program's own arrow at a window position: a black tip over a white body.
-arrow_at() { [ "$(pixel "$1" "$2") $(pixel $(($1 + 1)) $(($2 + 3)))" == "0 0 0 255 255 255" ]; }
-arrow_gone() { ! arrow_at "$@"; }
-
 # point_at X Y: the pointer there with the program's arrow drawn on it. A
 # screen may place the pointer itself before it shows the arrow, so the move
 # is made again until the arrow is where it was sent.
 point_at() {
   local attempt
   for attempt in $(seq 20); do
-    xdotool mousemove "$1" "$2"
+    hand mousemove "$1" "$2"
     until_true 1 arrow_at "$1" "$2" && return 0
   done
   return 1
@@ -29,9 +25,10 @@ flow_broken() {
 }
 
 # click CAPTION X Y [NEXT]: the centre of the button with that caption at that
-# reference position, held for 50 ms. The program shows its arrow once it
-# waits for a click and hides it as it takes one, so the press waits for the
-# one and is held until the other; every click thus lands on the screen meant.
+# reference position, pressed and released by the hand. The program shows its
+# arrow once it waits for a click and hides it as it takes one, so the press
+# waits for the one and is held until the other; every click thus lands on
+# the screen meant.
 # With NEXT, the screen that click brings: when the arrow comes back on a
 # picture that has not changed, the click missed, and NEXT never came. Each
 # step that never comes ends the run at once, saying so.
@@ -40,10 +37,9 @@ click() {
   local x=$((x0 + x8 + 4 * ${#1})) y=$((y0 + $3 + 3)) before
   point_at "$x" "$y" || flow_broken "no arrow came to \"$1\" at ($x, $y) within 20 s"
   [ -z "${4:-}" ] || before=$(screen_digest)
-  xdotool mousedown 1
+  hand mousedown 1
   until_true 10 arrow_gone "$x" "$y" || flow_broken "the press on \"$1\" was not taken within 10 s"
-  sleep 0.05
-  xdotool mouseup 1
+  hand mouseup 1
   [ -n "${4:-}" ] || return 0
   if until_true 3 arrow_at "$x" "$y" && [ "$(screen_digest)" == "$before" ]; then
     flow_broken "$4 never came: the click on \"$1\" changed nothing"

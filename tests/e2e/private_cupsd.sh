@@ -3,6 +3,29 @@
 # a filter that passes the bytes on unchanged. Sourced after
 # virtual_display.sh, whose until_true it uses.
 
+# The server that CUPS_SERVER names takes connections: its socket's file is
+# there a moment before.
+cupsd_listening() { [ "$(lpstat -r 2>/dev/null)" == "scheduler is running" ]; }
+
+# run_cupsd FOLDER: the server of FOLDER's configuration, once it takes
+# connections; also to start it again after end_cupsd. Sets cupsd_pid and
+# adds the server to pids.
+run_cupsd() {
+  local cups="$1/cups"
+  /usr/sbin/cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" 2>>"$1/cupsd.log" &
+  cupsd_pid=$!
+  pids+=($!)
+  until_true 10 cupsd_listening
+}
+
+# end_cupsd FOLDER: ends the server as a restart or an upgrade does
+# (SIGTERM), which keeps its queues and jobs for the next start.
+end_cupsd() {
+  kill -TERM "$cupsd_pid"
+  wait "$cupsd_pid" || true
+  rm -f "$1/cups/cups.sock"
+}
+
 # start_private_cupsd FOLDER [SETTINGS]: starts the server and its queue.
 # SETTINGS are more lines for cupsd.conf; with them the queue is there from
 # the start, as they may refuse the request that adds one. Sets printout (the
@@ -78,10 +101,7 @@ PPD
     printf '<Printer desk>\nDeviceURI file://%s\nState Idle\nAccepting Yes\n</Printer>\n' \
       "$printout" >"$cups/printers.conf"
   fi
-  /usr/sbin/cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" 2>"$1/cupsd.log" &
-  cupsd_pid=$!
-  pids+=($!)
-  until_true 10 test -S "$cups/cups.sock"
+  run_cupsd "$1"
   [ -n "$settings" ] || lpadmin -p desk -E -v "file://$printout" -P "$cups/pass.ppd" 2>/dev/null
   lpadmin -d desk
 }

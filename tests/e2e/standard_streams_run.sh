@@ -40,9 +40,11 @@ for case in "full|>/dev/full|No space left on device" "pipe|>&4|Broken pipe"; do
   until_true 10 no_program_window || true
   start_run "broken_$name" "$display" "$([ "$name" == pipe ] && echo "$without_reader")" \
     "$redirection"
-  # Without a terminal to show it, the report waits in the window for a key.
+  # Without a terminal to show it, the report waits in the window for a key;
+  # keys that come before it is shown are not for it.
   if read -r x0 y0 _ _ < <(DISPLAY=$display window_geometry); then
-    sleep 0.3
+    until_true 10 report_shown ||
+      check "the report is shown in the window ($name)" "shown" "not shown"
     DISPLAY=$display xdotool mousemove $((x0 + 320)) $((y0 + 240)) key space
   fi
   check "a broken standard output ($name) ends the run with 160" "160" \

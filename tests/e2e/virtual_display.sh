@@ -48,13 +48,32 @@ start_display() {
   return 1
 }
 
-# A press held for 50 ms, as a hand would: a bare "xdotool click" is too short.
+# hand COMMAND...: an xdotool command, given to one xdotool that reads them
+# as they come (started at the first). The mouse goes by it, so that a
+# release follows the press at once: a new xdotool may start late on a busy
+# machine, and a press still held when the next screen waits is its click.
+hand() {
+  if [ -z "${hand_in:-}" ]; then
+    exec {hand_in}> >(exec xdotool -)
+    pids+=($!)
+  fi
+  echo "$*" >&"$hand_in"
+}
+
+# The program's own arrow at a screen position: a black tip over a white body.
+arrow_at() { [ "$(pixel "$1" "$2") $(pixel $(($1 + 1)) $(($2 + 3)))" == "0 0 0 255 255 255" ]; }
+arrow_gone() { ! arrow_at "$@"; }
+
+# A click where the program waits for one, as a hand makes it: pressed once
+# the program's arrow has come to the place, and held until the program has
+# taken the press (it hides its arrow then). A press that comes and goes
+# while the program is still busy is no click.
 click_at() {  # click_at X Y
-  xdotool mousemove "$1" "$2"
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.05
-  xdotool mouseup 1
+  hand mousemove "$1" "$2"
+  until_true 10 arrow_at "$1" "$2" || true
+  hand mousedown 1
+  until_true 10 arrow_gone "$1" "$2" || true
+  hand mouseup 1
 }
 
 pixel() {  # pixel X Y: "R G B" of the screen

@@ -25,11 +25,6 @@ start_plain() {
   ) &
   pids+=($!)
 }
-pixel_row() {  # pixel_row X Y WIDTH: "R G B" of each screen pixel from (X, Y), one a line
-  pixel 0 0 >/dev/null
-  od -An -v -tu1 -w4 -j $((screen_pixels_at + $2 * screen_line_bytes + $1 * 4)) -N $(($3 * 4)) \
-    "$screen" | awk '{print $3, $2, $1}'
-}
 
 # --- The window's icon and size hints; "Quit" closes it at once.
 start_plain quit "$work/quit.out"
@@ -51,13 +46,6 @@ check "standard output has the closing notice" "Pastorion (c)" \
 until_true 10 no_program_window || true
 start_plain full /dev/full
 read -r x0 y0 width height < <(window_geometry) || true
-# The report follows the mouse check's line on row 1, light grey on black,
-# in the text mode's 400 lines in the middle of the page's 480: the glyphs'
-# second row lights pixels on line 42 and nowhere on line 38, above the text.
-lit_on_line() {  # lit_on_line Y: how many light grey pixels the window's line Y has
-  pixel_row $x0 $((y0 + $1)) 640 | grep -c '^170 170 170$' || true
-}
-report_shown() { [ "$(lit_on_line 42)" -gt 20 ] && [ "$(lit_on_line 38)" -eq 0 ]; }
 until_true 10 report_shown && shown=shown || shown="not shown"
 check "the report is shown in the window" "shown" "$shown"
 sleep 0.5

@@ -13,20 +13,21 @@ class JobKeepingHost : public script::ScriptHost {
  public:
   using ScriptHost::ScriptHost;
 
-  pc::PrinterStatus PrinterWrite(const std::string& bytes) override {
-    const pc::PrinterStatus status = ScriptHost::PrinterWrite(bytes);
+  pc::PrinterReply PrinterWrite(const std::string& bytes) override {
+    const pc::PrinterReply reply = ScriptHost::PrinterWrite(bytes);
+    const pc::PrinterStatus status = reply.status;
     if (!job_open_) jobs_.emplace_back();
     job_open_ = true;
     jobs_.back().lines.push_back({bytes, status});
     // A failed line ends its job; the next line begins another.
     job_open_ = status == pc::PrinterStatus::kOk;
-    return status;
+    return reply;
   }
-  pc::PrinterStatus PrinterIdle() override {
-    const pc::PrinterStatus status = ScriptHost::PrinterIdle();
-    if (job_open_) jobs_.back().finish = status;
+  pc::PrinterReply PrinterIdle() override {
+    const pc::PrinterReply reply = ScriptHost::PrinterIdle();
+    if (job_open_) jobs_.back().finish = reply.status;
     job_open_ = false;
-    return status;
+    return reply;
   }
 
   std::vector<PrintJob>& jobs() { return jobs_; }

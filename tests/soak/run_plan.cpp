@@ -290,7 +290,7 @@ void DecodeMachine(ByteSource& bytes, script::ScriptConfig& config) {
     };
   } else if (printer < 160) {
     // A print server that takes every line and refuses the finished job.
-    config.printer_refuses_jobs = kFailures[bytes.Below(4)];
+    config.printer_refuses_jobs = pc::PrinterReply{kFailures[bytes.Below(4)]};
   }
 }
 
@@ -358,7 +358,7 @@ std::string DescribePlan(const RunPlan& plan) {
       (plan.config.console_broken ? ", console broken" : "") + "\n";
   if (const auto& refusal = plan.config.printer_refuses_jobs) {
     text += "printer refuses every finished job with status " +
-            std::to_string(static_cast<int>(*refusal)) + "\n";
+            std::to_string(static_cast<int>(refusal->status)) + "\n";
   }
   if (const auto& failure = plan.config.printer_failure) {
     text += "printer fails line " + std::to_string(failure->at_line) +

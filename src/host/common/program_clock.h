@@ -20,6 +20,8 @@ class ProgramClock {
   void SleepUntil(pc::ProgramTime deadline) const;
   // The monotonic clock's reading at program time `t`, in nanoseconds.
   std::int64_t RealNs(pc::ProgramTime t) const { return base_ns_ + t * 1000; }
+  // The program time of the monotonic clock's reading `real_ns`.
+  pc::ProgramTime ProgramTimeAt(std::int64_t real_ns) const { return (real_ns - base_ns_) / 1000; }
 
   static std::int64_t MonotonicNs();
 

@@ -21,11 +21,13 @@ struct CaseInsensitiveLess {
 using DirectoryFiles = std::map<std::string, std::vector<std::uint8_t>, CaseInsensitiveLess>;
 
 // The printer fails the write of line `at_line` (1-based, counting every
-// line the program tries to write), and with `from_then_on` every later one.
+// line the program tries to write), and with `from_then_on` every later one;
+// `may_still_print` as a print system says it that still has a whole job.
 struct PrinterFailure {
   int at_line = 1;
   pc::PrinterStatus status = pc::PrinterStatus::kNotReady;
   bool from_then_on = false;
+  bool may_still_print = false;
 };
 
 struct ScriptConfig {
@@ -34,9 +36,10 @@ struct ScriptConfig {
   pc::CivilTime clock;  // what GetDate and GetTime show, for the whole run
   DirectoryFiles files;
   std::optional<PrinterFailure> printer_failure;
-  // The printer takes every line, then refuses each job with this failure
-  // when the job is finished, as a print server does with a job too large.
-  std::optional<pc::PrinterStatus> printer_refuses_jobs;
+  // The printer takes every line, then fails each job with this reply when
+  // the job is finished, as a print server refuses a job too large, or stops
+  // answering once it has the whole job (which it may yet print).
+  std::optional<pc::PrinterReply> printer_refuses_jobs;
   // Standard output refuses every write, as a closed pipe does.
   bool console_broken = false;
   // The safety net for a script that never runs out, such as a wait longer

@@ -58,8 +58,9 @@ pc::PollResult ScriptHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEven
     throw ScriptExhausted(ScriptExhausted::Reason::kStepsTaken,
                           "the program polled the mouse after the script's last step");
   }
+  // Program time is the hand's clock: the poll begins when the program calls.
   const bool close = hand_.TakeSteps(now, events);
-  return {.now = now, .close_requested = close};
+  return {.now = now, .began = now, .close_requested = close};
 }
 
 void ScriptHost::WarpPointer(int x, int y) {
@@ -108,21 +109,23 @@ bool ScriptHost::PrinterFailsLine(int line) const {
   return failure.from_then_on ? line >= failure.at_line : line == failure.at_line;
 }
 
-pc::PrinterStatus ScriptHost::PrinterWrite(const std::string& bytes) {
+pc::PrinterReply ScriptHost::PrinterWrite(const std::string& bytes) {
   ++printer_lines_tried_;
   // A failed line ends its job, as a print server cancels it.
   printer_job_open_ = !PrinterFailsLine(printer_lines_tried_);
-  if (!printer_job_open_) return config_.printer_failure->status;
+  if (!printer_job_open_) {
+    return {config_.printer_failure->status, config_.printer_failure->may_still_print};
+  }
   printout_ += bytes;
-  return pc::PrinterStatus::kOk;
+  return {};
 }
 
-pc::PrinterStatus ScriptHost::PrinterIdle() {
-  if (!printer_job_open_) return pc::PrinterStatus::kOk;
+pc::PrinterReply ScriptHost::PrinterIdle() {
+  if (!printer_job_open_) return {};
   printer_job_open_ = false;
   if (config_.printer_refuses_jobs) return *config_.printer_refuses_jobs;
   ++printer_jobs_;
-  return pc::PrinterStatus::kOk;
+  return {};
 }
 
 }  // namespace script

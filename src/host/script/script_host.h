@@ -82,8 +82,8 @@ class ScriptHost : public pc::Host {
   bool Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) override;
   void UnshownReport(const std::string& report) override;
   void Speaker(pc::ProgramTime at, double freq_hz) override;
-  pc::PrinterStatus PrinterWrite(const std::string& bytes) override;
-  pc::PrinterStatus PrinterIdle() override;
+  pc::PrinterReply PrinterWrite(const std::string& bytes) override;
+  pc::PrinterReply PrinterIdle() override;
 
  private:
   bool PrinterFailsLine(int line) const;

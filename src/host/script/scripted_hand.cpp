@@ -1,5 +1,7 @@
 #include "host/script/scripted_hand.h"
 
+#include <algorithm>
+
 namespace script {
 namespace {
 
@@ -79,7 +81,7 @@ bool ScriptedHand::TakeSteps(pc::ProgramTime now, std::vector<pc::PointerEvent>&
       case Step::Kind::kMove:
         x_ = step.x;
         y_ = step.y;
-        events.push_back({.kind = Kind::kMotion, .x = x_, .y = y_});
+        events.push_back({.kind = Kind::kMotion, .x = x_, .y = y_, .at = due_});
         break;
       case Step::Kind::kPress:
       case Step::Kind::kRelease:
@@ -87,7 +89,8 @@ bool ScriptedHand::TakeSteps(pc::ProgramTime now, std::vector<pc::PointerEvent>&
             {.kind = step.kind == Step::Kind::kPress ? Kind::kButtonDown : Kind::kButtonUp,
              .x = x_,
              .y = y_,
-             .button = step.button});
+             .button = step.button,
+             .at = due_});
         break;
       case Step::Kind::kWait:
         if (!waiting_) {
@@ -96,12 +99,14 @@ bool ScriptedHand::TakeSteps(pc::ProgramTime now, std::vector<pc::PointerEvent>&
         }
         if (now - wait_began_ < step.wait_us) return close;
         waiting_ = false;
+        due_ = wait_began_ + step.wait_us;
         break;
       case Step::Kind::kMark:
         mark_ = now;
         break;
       case Step::Kind::kWaitSinceMark:
         if (now - mark_ < step.wait_us) return close;
+        due_ = std::max(due_, mark_ + step.wait_us);
         break;
       case Step::Kind::kClose:
         close = true;

@@ -42,7 +42,8 @@ class ScriptedHand {
   ScriptedHand& Close();
 
   // Takes every step whose time has come at program time `now`, appending
-  // their pointer events; returns true when one of them closed the window.
+  // their pointer events, each stamped with the time its step came (the end
+  // of the wait before it); returns true when one of them closed the window.
   bool TakeSteps(pc::ProgramTime now, std::vector<pc::PointerEvent>& events);
 
   // The mouse driver placed the pointer: the hand is there now, until its
@@ -69,6 +70,7 @@ class ScriptedHand {
   bool waiting_ = false;  // the step at next_ is a wait that has begun
   pc::ProgramTime wait_began_ = 0;
   pc::ProgramTime mark_ = 0;
+  pc::ProgramTime due_ = 0;  // when the steps since the last wait came
   // Where the hand is; it starts at the middle of the page.
   int x_ = 320;
   int y_ = 240;

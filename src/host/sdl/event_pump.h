@@ -5,15 +5,21 @@
 
 #include <vector>
 
+#include "host/common/program_clock.h"
 #include "pc/host.h"
 
 struct SDL_KeyboardEvent;
 struct SDL_WindowEvent;
+union SDL_Event;
 
 namespace pastorion::sdl {
 
+class EventClock;
 class KeyboardAccess;
 class PageWindow;
+
+// SDL reports each X event ahead of the events it makes of it, for their times.
+void ReportDisplayEvents();
 
 struct Pumped {
   bool any_event = false;
@@ -28,11 +34,21 @@ bool IsFullscreenToggle(const SDL_KeyboardEvent& key);
 // closed by the user (close_requested).
 void TakeWindowEvent(const SDL_WindowEvent& event, PageWindow& window, Pumped& pumped);
 
-// Takes the events SDL has queued: after waiting up to wait_ms for a first one
+// Takes one of SDL's events, which happened at program time `at`: what it
+// means for the pointer (a mouse event, or a key that stands in for one) is
+// appended to `events` with that time. `keys` is null where no pointer or
+// key event is taken; `window` may be null (no graphics).
+void TakeEvent(const SDL_Event& event, pc::ProgramTime at, PageWindow* window, KeyboardAccess* keys,
+               std::vector<pc::PointerEvent>& events, Pumped& pumped);
+
+// Takes the events SDL has queued, each at the time `clock` gives it from
+// the display server's report: after waiting up to wait_ms for a first one
 // from the display server, or after asking it for what it has (`ask`), or
-// just those SDL holds already. `window` may be null (no graphics).
-Pumped PumpEvents(PageWindow* window, KeyboardAccess& keys, std::vector<pc::PointerEvent>& events,
-                  int wait_ms, bool ask);
+// just those SDL holds already. `now` is the program's clock on the real
+// one.
+Pumped PumpEvents(PageWindow* window, KeyboardAccess& keys, EventClock& clock,
+                  const host::ProgramClock& now, std::vector<pc::PointerEvent>& events, int wait_ms,
+                  bool ask);
 
 // Takes only the window's events and the user's closing of it, while the
 // program is busy elsewhere (a print write waits): the window is redrawn,

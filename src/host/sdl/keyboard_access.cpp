@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "host/sdl/page_window.h"
@@ -46,6 +47,22 @@ void KeyboardAccess::Describe(const pc::ScreenDescription& description) {
 
 void KeyboardAccess::PointerAt(int x, int y) { pointer_ = {x, y}; }
 
+bool KeyboardAccess::TakeMotion(int x, int y) {
+  // Reports come in the order of the moves: those before the one reported
+  // will not come any more.
+  const auto reported =
+      std::find(unreported_moves_.begin(), unreported_moves_.end(), host::PagePoint{x, y});
+  if (reported != unreported_moves_.end()) {
+    unreported_moves_.erase(unreported_moves_.begin(), reported + 1);
+    return false;
+  }
+  // The user moved the pointer. A report still to come of a move made before
+  // is then where the pointer really went, and counts.
+  unreported_moves_.clear();
+  pointer_ = {x, y};
+  return true;
+}
+
 bool KeyboardAccess::Take(const SDL_KeyboardEvent& key, std::vector<pc::PointerEvent>& events) {
   const SDL_Keycode code = key.keysym.sym;
   if ((key.keysym.mod & kForeignModifiers) != 0) return false;
@@ -70,6 +87,10 @@ bool KeyboardAccess::Take(const SDL_KeyboardEvent& key, std::vector<pc::PointerE
 void KeyboardAccess::MoveSystemPointer(PageWindow* window) {
   if (!moved_) return;
   moved_ = false;
+  if (unreported_moves_.size() == kUnreportedMovesKept) {
+    unreported_moves_.erase(unreported_moves_.begin());
+  }
+  unreported_moves_.push_back(pointer_);
   if (window != nullptr) window->WarpPointer(pointer_.x, pointer_.y);
 }
 

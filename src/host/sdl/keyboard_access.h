@@ -5,6 +5,7 @@
 // and the button go down and up as if a hand had done it.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "host/common/choice_navigator.h"
@@ -21,8 +22,14 @@ class KeyboardAccess {
  public:
   // The choices of the frame last presented.
   void Describe(const pc::ScreenDescription& description);
-  // The pointer is here now: the user moved it, or the program placed it.
+  // The pointer is here now: a button went down or up there, or the program
+  // placed it.
   void PointerAt(int x, int y);
+  // The display server says the pointer moved here. False when that is the
+  // report of a move the keys made themselves (MoveSystemPointer), which may
+  // come after keys that have moved the pointer on: the machine is not to
+  // see it. Any other motion is the user's, and the pointer is there now.
+  bool TakeMotion(int x, int y);
   // A key went down. Appends what the machine is to see; returns false for a
   // key that is not one of these.
   bool Take(const SDL_KeyboardEvent& key, std::vector<pc::PointerEvent>& events);
@@ -33,6 +40,12 @@ class KeyboardAccess {
   void MoveSystemPointer(PageWindow* window);
 
  private:
+  // The points the keys moved the system's pointer to whose motion reports
+  // have not come yet, oldest first. A move may go unreported (to where the
+  // pointer already stands, say), so only the last few are kept.
+  static constexpr std::size_t kUnreportedMovesKept = 4;
+  std::vector<host::PagePoint> unreported_moves_;
+
   std::vector<pc::Choice> choices_;
   host::PagePoint pointer_;
   bool moved_ = false;  // by a key, since the system's pointer was last moved

@@ -59,7 +59,10 @@ pc::MachineSetup SdlHost::Setup() {
   video_ = StartVideo(why_not);
   // The monitor-error screen says only that the display will not do.
   if (!video_) std::fprintf(stderr, "pastorion: %s\n", why_not.c_str());
-  if (video_) EndOnDisplayLoss();
+  if (video_) {
+    EndOnDisplayLoss();
+    ReportDisplayEvents();
+  }
   pc::MachineSetup setup;
   setup.adapter = video_ ? pc::Adapter::kVgaColour : pc::Adapter::kNone;
   setup.language = language_;
@@ -70,6 +73,7 @@ pc::MachineSetup SdlHost::Setup() {
   pacer_.Start(frame_interval_);
   if (window_ != nullptr) window_->Forget();
   keys_ = KeyboardAccess{};
+  event_clock_.Forget();
   close_pending_ = false;
   last_event_at_ = 0;
   last_asked_at_ = 0;
@@ -110,18 +114,25 @@ pc::PollResult SdlHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
   const bool ask = real - last_asked_at_ >= kAskEvery_us;
   if (ask || wait_ms > 0) last_asked_at_ = real;
   Pumped pumped;
+  // What had come before the poll is taken first: from a video driver that
+  // gives no times of its own, an event is as old as its taking.
   if (video_) {
-    pumped = PumpEvents(window_.get(), keys_, events, wait_ms, ask);
-  } else if (wait_ms > 0) {
-    clock_.SleepUntil(clock_.Elapsed() + wait_ms * 1000);
+    pumped = PumpEvents(window_.get(), keys_, event_clock_, clock_, events, 0, ask || wait_ms > 0);
+  }
+  const pc::ProgramTime began = clock_.Elapsed();
+  if (!video_ && wait_ms > 0) {
+    clock_.SleepUntil(began + wait_ms * 1000);
+  } else if (!pumped.any_event && wait_ms > 0) {
+    pumped = PumpEvents(window_.get(), keys_, event_clock_, clock_, events, wait_ms, false);
   }
   if (pumped.any_event) last_event_at_ = clock_.Elapsed();
   if (audio_ != nullptr && pumped.controls_touched) audio_->KeepReady();
   if (audio_ != nullptr) audio_->CloseWhenSilent();
   // A program that has fallen behind real time (it blocked, or drew for a
   // while) is brought up to it, so that the two clocks stay together.
-  return {std::max(now, clock_.Elapsed()),
-          pumped.close_requested || std::exchange(close_pending_, false)};
+  return {.now = std::max(now, clock_.Elapsed()),
+          .began = began,
+          .close_requested = pumped.close_requested || std::exchange(close_pending_, false)};
 }
 
 void SdlHost::WarpPointer(int x, int y) {
@@ -187,9 +198,9 @@ void SdlHost::Speaker(pc::ProgramTime at, double freq_hz) {
   if (audio_ != nullptr) audio_->Change(at, freq_hz);
 }
 
-pc::PrinterStatus SdlHost::PrinterWrite(const std::string& bytes) { return printer_.Write(bytes); }
+pc::PrinterReply SdlHost::PrinterWrite(const std::string& bytes) { return printer_.Write(bytes); }
 
-pc::PrinterStatus SdlHost::PrinterIdle() { return printer_.Finish(); }
+pc::PrinterReply SdlHost::PrinterIdle() { return printer_.Finish(); }
 
 bool SdlHost::AnswerWhilePrinting() {
   if (window_ != nullptr && PumpWindowEvents(*window_).close_requested) close_pending_ = true;
@@ -201,6 +212,10 @@ void SdlHost::RunEnded(bool run_time_error, const pc::TextScreen& screen) {
     HoldTextScreen(*window_, screen, code_page_);
   }
   window_.reset();
+  // With the window gone, a job given up on is cancelled within the limit,
+  // even when the window was closed while a print waited.
+  close_pending_ = false;
+  printer_.EndRun();
 }
 
 }  // namespace pastorion::sdl

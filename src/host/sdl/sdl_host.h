@@ -9,6 +9,7 @@
 #include "host/common/program_clock.h"
 #include "host/common/terminal_mirror.h"
 #include "host/sdl/cups_printer.h"
+#include "host/sdl/event_clock.h"
 #include "host/sdl/keyboard_access.h"
 #include "pc/host.h"
 
@@ -38,8 +39,8 @@ class SdlHost final : public pc::Host {
   bool Console(const pc::ConsoleOp& op, const pc::TextScreen& screen) override;
   void UnshownReport(const std::string& report) override;
   void Speaker(pc::ProgramTime at, double freq_hz) override;
-  pc::PrinterStatus PrinterWrite(const std::string& bytes) override;
-  pc::PrinterStatus PrinterIdle() override;
+  pc::PrinterReply PrinterWrite(const std::string& bytes) override;
+  pc::PrinterReply PrinterIdle() override;
   void RunEnded(bool run_time_error, const pc::TextScreen& screen) override;
 
  private:
@@ -58,6 +59,7 @@ class SdlHost final : public pc::Host {
   std::unique_ptr<SpeakerAudio> audio_;
   CupsPrinter printer_;
   KeyboardAccess keys_;
+  EventClock event_clock_;
   host::TerminalMirror terminal_;
   int console_error_ = 0;       // errno of the console's last failed write
   bool close_pending_ = false;  // the window was closed while a print write waited

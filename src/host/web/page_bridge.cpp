@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "host/common/code_page_text.h"
@@ -16,10 +17,10 @@ EM_JS(void, JsPresent, (const std::uint8_t* rgba, int width, int height),
 
 EM_ASYNC_JS(void, JsWait, (double timeout_ms), { await Module.page.wait(timeout_ms); });
 
-EM_JS(int, JsTakeEvents, (int* out, int max_events), {
+EM_JS(int, JsTakeEvents, (double* out, int max_events), {
   const taken = Module.page.takeEvents(max_events);
-  HEAP32.set(taken, out >> 2);
-  return taken.length >> 2;
+  HEAPF64.set(taken, out >> 3);
+  return taken.length / 5;
 });
 
 EM_JS(void, JsSoundChanged, (), { Module.page.soundChanged(); });
@@ -63,15 +64,20 @@ void PagePresent(const std::uint8_t* rgba, int width, int height) {
 
 void PageWait(double timeout_ms) { JsWait(timeout_ms); }
 
-void PageTakeEvents(std::vector<pc::PointerEvent>& events) {
+void PageTakeEvents(const host::ProgramClock& clock, std::vector<pc::PointerEvent>& events) {
   constexpr int kBatch = 64;
-  std::array<int, 4 * kBatch> taken{};
+  // Each event is five numbers: kind, x, y, button and the page's time stamp
+  // in milliseconds, on the clock the monotonic clock reads in the browser.
+  std::array<double, 5 * kBatch> taken{};
   for (;;) {
     const int count = JsTakeEvents(taken.data(), kBatch);
     for (int i = 0; i < count; ++i) {
-      const int* event = &taken[static_cast<std::size_t>(4 * i)];
-      events.push_back(
-          {static_cast<pc::PointerEvent::Kind>(event[0]), event[1], event[2], event[3]});
+      const double* event = &taken[static_cast<std::size_t>(5 * i)];
+      events.push_back({.kind = static_cast<pc::PointerEvent::Kind>(event[0]),
+                        .x = static_cast<int>(event[1]),
+                        .y = static_cast<int>(event[2]),
+                        .button = static_cast<int>(event[3]),
+                        .at = clock.ProgramTimeAt(static_cast<std::int64_t>(event[4] * 1e6))});
     }
     if (count < kBatch) return;
   }

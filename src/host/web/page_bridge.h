@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/common/program_clock.h"
 #include "pc/host.h"
 #include "pc/screen_description.h"
 
@@ -24,8 +25,9 @@ void PagePresent(const std::uint8_t* rgba, int width, int height);
 // waiting runs).
 void PageWait(double timeout_ms);
 
-// The pointer events that came in since the last call, in order.
-void PageTakeEvents(std::vector<pc::PointerEvent>& events);
+// The pointer events that came in since the last call, in order, each at the
+// program time of its page event's time stamp on `clock`.
+void PageTakeEvents(const host::ProgramClock& clock, std::vector<pc::PointerEvent>& events);
 
 // The speaker has something new to play.
 void PageSoundChanged();

@@ -83,10 +83,10 @@ bool WebHost::WaitUntil(pc::ProgramTime now) {
   // until the program polls again, as if it came only then.
   for (pc::ProgramTime ahead = now - clock_.Elapsed(); ahead > kRunAhead_us;
        ahead = now - clock_.Elapsed()) {
-    PageTakeEvents(paused_events_);
+    PageTakeEvents(clock_, paused_events_);
     PageWait(static_cast<double>(ahead) / 1000);
   }
-  PageTakeEvents(paused_events_);
+  PageTakeEvents(clock_, paused_events_);
   return true;
 }
 
@@ -94,7 +94,7 @@ void WebHost::Take(std::vector<pc::PointerEvent>& events) {
   const std::size_t before = events.size();
   events.insert(events.end(), paused_events_.begin(), paused_events_.end());
   paused_events_.clear();
-  PageTakeEvents(events);
+  PageTakeEvents(clock_, events);
   for (std::size_t i = before; i < events.size(); ++i) {
     // A press or a release where the mouse was is no move: after the program
     // placed the pointer it stays there until the mouse moves.
@@ -113,6 +113,9 @@ void WebHost::Take(std::vector<pc::PointerEvent>& events) {
 }
 
 pc::PollResult WebHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) {
+  // Each event carries the page's time of it, on the clock the program's is
+  // held to: what came while the program was busy is older than this.
+  const pc::ProgramTime began = clock_.Elapsed();
   Take(events);
   if (events.empty()) {
     const pc::ProgramTime real = clock_.Elapsed();
@@ -128,7 +131,7 @@ pc::PollResult WebHost::Poll(pc::ProgramTime now, std::vector<pc::PointerEvent>&
   }
   // A program that has fallen behind real time (it waited, or drew for a
   // while) is brought up to it, so that the two clocks stay together.
-  return {std::max(now, clock_.Elapsed()), false};
+  return {.now = std::max(now, clock_.Elapsed()), .began = began};
 }
 
 void WebHost::WarpPointer(int x, int y) {
@@ -175,19 +178,19 @@ void WebHost::RunEnded(bool, const pc::TextScreen& screen) { text_screen_ = scre
 
 void WebHost::Speaker(pc::ProgramTime at, double freq_hz) { speaker_.Change(at, freq_hz); }
 
-pc::PrinterStatus WebHost::PrinterWrite(const std::string& bytes) {
+pc::PrinterReply WebHost::PrinterWrite(const std::string& bytes) {
   // The browser tells a page nothing of its printers: every line is taken.
   host::AppendTextAsUtf8(bytes, code_page_, print_job_);
-  return pc::PrinterStatus::kOk;
+  return {};
 }
 
-pc::PrinterStatus WebHost::PrinterIdle() {
+pc::PrinterReply WebHost::PrinterIdle() {
   // The print dialog cannot say whether the page was printed, or refused.
-  if (print_job_.empty()) return pc::PrinterStatus::kOk;
+  if (print_job_.empty()) return {};
   std::erase(print_job_, '\r');
   PagePrint(print_job_);
   print_job_.clear();
-  return pc::PrinterStatus::kOk;
+  return {};
 }
 
 void WebHost::AwaitRestart() {

@@ -117,16 +117,18 @@
   window.addEventListener('resize', showView);
   if (window.screen && screen.orientation) screen.orientation.addEventListener('change', showView);
 
-  // Pointer events, as the machine takes them: [kind, x, y, button] with
-  // kind 0 motion, 1 button down, 2 button up; buttons 1 left, 2 right.
+  // Pointer events, as the machine takes them: [kind, x, y, button, time]
+  // with kind 0 motion, 1 button down, 2 button up; buttons 1 left, 2 right;
+  // the time the event happened, on the clock of performance.now(), by which
+  // the machine tells what was done while the program was busy.
   const kMotion = 0;
   const kDown = 1;
   const kUp = 2;
   const queue = [];
   let wake = null;
 
-  function push(kind, x, y, button) {
-    queue.push(kind, x, y, button);
+  function push(kind, x, y, button, time = performance.now()) {
+    queue.push(kind, x, y, button, time);
     if (wake !== null) wake();
   }
 
@@ -144,11 +146,12 @@
   let at = null;
   function followButtons(event) {
     const [x, y] = logical(event);
-    if (at === null || at[0] !== x || at[1] !== y) push(kMotion, x, y, 0);
+    const time = event.timeStamp;
+    if (at === null || at[0] !== x || at[1] !== y) push(kMotion, x, y, 0, time);
     at = [x, y];
     const held = event.buttons & 3;
     for (const [bit, button] of [[1, 1], [2, 2]]) {
-      if ((held & bit) !== (heldButtons & bit)) push(held & bit ? kDown : kUp, x, y, button);
+      if ((held & bit) !== (heldButtons & bit)) push(held & bit ? kDown : kUp, x, y, button, time);
     }
     heldButtons = held;
   }
@@ -161,17 +164,18 @@
   let bothHeld = false;
   function followFinger(event) {
     const [x, y] = logical(event);
+    const time = event.timeStamp;
     if (event.type === 'pointerdown') {
       fingers.set(event.pointerId, [x, y]);
       if (fingers.size === 1) {
         tapPending = true;
-        push(kMotion, x, y, 0);
+        push(kMotion, x, y, 0, time);
       } else if (tapPending) {
         tapPending = false;
         bothHeld = true;
         const [firstX, firstY] = fingers.values().next().value;
-        push(kDown, firstX, firstY, 2);
-        push(kDown, firstX, firstY, 1);
+        push(kDown, firstX, firstY, 2, time);
+        push(kDown, firstX, firstY, 1, time);
       }
       return;
     }
@@ -179,21 +183,21 @@
     const first = fingers.keys().next().value === event.pointerId;
     if (event.type === 'pointermove') {
       fingers.set(event.pointerId, [x, y]);
-      if (first && tapPending) push(kMotion, x, y, 0);
+      if (first && tapPending) push(kMotion, x, y, 0, time);
       return;
     }
     fingers.delete(event.pointerId);
     if (tapPending && event.type === 'pointerup') {
       // The screen may have placed the pointer since the finger came down.
-      push(kMotion, x, y, 0);
-      push(kDown, x, y, 1);
-      push(kUp, x, y, 1);
+      push(kMotion, x, y, 0, time);
+      push(kDown, x, y, 1, time);
+      push(kUp, x, y, 1, time);
     }
     tapPending = false;
     if (bothHeld) {
       bothHeld = false;
-      push(kUp, x, y, 1);
-      push(kUp, x, y, 2);
+      push(kUp, x, y, 1, time);
+      push(kUp, x, y, 2, time);
     }
   }
 
@@ -424,7 +428,7 @@
     },
 
     takeEvents(maxEvents) {
-      return queue.splice(0, 4 * maxEvents);
+      return queue.splice(0, 5 * maxEvents);
     },
 
     soundChanged() {
