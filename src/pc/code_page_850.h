@@ -103,13 +103,29 @@ struct Cp850Literal {
   }
 };
 
+namespace detail {
+
+// The bytes of a literal, and only they: the program stores them once each,
+// with neither the literal's spare room nor its count, which would add
+// several bytes to each of a whole edition's rows.
+template <Cp850Literal text>
+struct Cp850Bytes {
+  static constexpr std::array<char, text.size> bytes = [] {
+    std::array<char, text.size> exact{};
+    for (std::size_t i = 0; i < text.size; ++i) exact[i] = text.bytes[i];
+    return exact;
+  }();
+};
+
+}  // namespace detail
+
 inline namespace literals {
 
 // "Dirección"_cp850 is a view of the code page 850 bytes of "Dirección",
 // nine of them.
 template <Cp850Literal text>
 consteval std::string_view operator""_cp850() {
-  return {text.bytes.data(), text.size};
+  return {detail::Cp850Bytes<text>::bytes.data(), text.size};
 }
 
 }  // namespace literals

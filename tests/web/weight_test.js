@@ -1,5 +1,6 @@
 // The page's weight on the wire: index.html, pastorion.js and pastorion.wasm
-// gzipped, as a web server sends them, held to its budget.
+// gzipped, as a web server sends them, held to its budget, which holds both
+// editions of the program's texts.
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -8,7 +9,7 @@ const { test } = require('node:test');
 const zlib = require('node:zlib');
 const { pageDir } = require('./page_driver.js');
 
-const kBudgetBytes = 120000;
+const kBudgetBytes = 130000;
 
 test(`the served page gzips to at most ${kBudgetBytes} bytes`, (t) => {
   const sizes = ['index.html', 'pastorion.js', 'pastorion.wasm'].map((name) => {
