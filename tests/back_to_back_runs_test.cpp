@@ -47,6 +47,7 @@ TEST(BackToBackRuns, ARunAfterOthersIsTheRunAlone) {
   const RunRecord sister_alone = RunAlone(kSister);
   const RunRecord brother_alone = RunAlone(kBrother);
   const RunRecord skipper_alone = RunAlone(kSkipper);
+  const RunRecord hermana_alone = RunAlone(kHermana);
   // The runs are different enough to leave something behind, and the one
   // that skips the dialogue keeps the starting values, which a run left
   // behind would replace.
@@ -57,6 +58,10 @@ TEST(BackToBackRuns, ARunAfterOthersIsTheRunAlone) {
       << skipper_alone.answers;
   ASSERT_NE(sister_alone.answers.find("|0|Sister|husband|"), std::string::npos)
       << sister_alone.answers;
+  // The Spanish run leaves its edition's words, and its code page, behind it.
+  ASSERT_NE(hermana_alone.answers.find("|0|Hermana|esposo|"), std::string::npos)
+      << hermana_alone.answers;
+  ASSERT_FALSE(hermana_alone.printout.empty());
 
   // One after another in this process, each after a run that left other
   // values behind.
@@ -64,9 +69,10 @@ TEST(BackToBackRuns, ARunAfterOthersIsTheRunAlone) {
     const Interview& interview;
     const RunRecord& alone;
   };
-  for (const Next& next : {Next{kSister, sister_alone}, Next{kSkipper, skipper_alone},
-                           Next{kBrother, brother_alone}, Next{kSkipper, skipper_alone},
-                           Next{kSister, sister_alone}, Next{kBrother, brother_alone}}) {
+  for (const Next& next :
+       {Next{kSister, sister_alone}, Next{kSkipper, skipper_alone}, Next{kBrother, brother_alone},
+        Next{kHermana, hermana_alone}, Next{kSkipper, skipper_alone}, Next{kSister, sister_alone},
+        Next{kHermana, hermana_alone}, Next{kBrother, brother_alone}}) {
     SCOPED_TRACE(next.interview.name);
     ExpectSameRun(next.alone, RunInterview(next.interview));
   }

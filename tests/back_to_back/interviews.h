@@ -12,7 +12,9 @@
 #include "host/script/script_host.h"
 #include "interview/run_program.h"
 #include "interview_plan.h"
+#include "pc/code_page_850.h"
 #include "pc/frame.h"
+#include "pc/host.h"
 #include "pc/machine.h"
 #include "run_state/run_state.h"
 
@@ -22,6 +24,8 @@ namespace back_to_back {
 // pointer and the screen's description.
 class PageKeepingHost : public script::ScriptHost {
  public:
+  using ScriptHost::ScriptHost;
+
   std::vector<std::uint64_t> pages;
 
   bool Present(const pc::Frame& frame) override {
@@ -133,15 +137,32 @@ inline void SkipperWhoChoosesNothing(script::ScriptedHand& hand) {
   Click(hand, "Quit", 530, 397);
 }
 
+// A Hermana in a terrible way, in the Spanish edition, who agrees with every
+// statement, prints the first entry and quits.
+inline void HermanaWhoPrintsOnce(script::ScriptedHand& hand) {
+  using namespace pc::literals;
+  Click(hand, "¡Muy mal!"_cp850, 400, 245);
+  Click(hand, "Hermana", 360, 323);
+  Click(hand, "Continuar", 360, 382);
+  Click(hand, "Continuar", 288, 345);
+  for (int n = 1; n <= pastorion::kStatementCount; ++n) Click(hand, "Muy cierto", 280, 177);
+  ClickShortlistEntry(hand, 1);
+  Click(hand, "Imprimir", 216, 397);
+  Click(hand, "Imprimir", 232, 178);
+  Click(hand, "Salir", 530, 397);
+}
+
 struct Interview {
   std::string_view name;
   Script script;
+  pc::Language language = pc::Language::kEnglish;
 };
 
 inline constexpr Interview kSister{"sister", SisterWhoPrintsThrice};
 inline constexpr Interview kBrother{"brother", BrotherWhoPrintsOnce};
 inline constexpr Interview kSkipper{"skipper", SkipperWhoChoosesNothing};
-inline constexpr Interview kInterviews[] = {kSister, kBrother, kSkipper};
+inline constexpr Interview kHermana{"hermana", HermanaWhoPrintsOnce, pc::Language::kSpanish};
+inline constexpr Interview kInterviews[] = {kSister, kBrother, kSkipper, kHermana};
 
 inline std::string Answers(const pastorion::RunState& state) {
   using namespace pastorion;
@@ -158,7 +179,9 @@ inline std::string Answers(const pastorion::RunState& state) {
 
 // The interview on a fresh host, machine and run state.
 inline RunRecord RunInterview(const Interview& interview) {
-  PageKeepingHost host;
+  script::ScriptConfig config;
+  config.setup.language = interview.language;
+  PageKeepingHost host(std::move(config));
   interview.script(host.hand());
   RunRecord record;
   {
