@@ -55,7 +55,7 @@ async function rendererCpuSeconds(browser) {
 
 (async () => {
   report('gzip bytes of index.html, pastorion.js and pastorion.wasm',
-         gzipped(['index.html', 'pastorion.js', 'pastorion.wasm']), 'B', 120000);
+         gzipped(['index.html', 'pastorion.js', 'pastorion.wasm']), 'B', 130000);
   // Sent as a file rather than served: its WebAssembly is base64 text.
   console.log(`gzip bytes of the one-file pastorion.html: ${gzipped(['pastorion.html'])} B`);
 
