@@ -23,7 +23,10 @@ constexpr std::size_t kTimelineRoom = std::size_t{1} << 16;
 
 ScriptHost::ScriptHost(ScriptConfig config) : config_(std::move(config)) {}
 
-pc::MachineSetup ScriptHost::Setup() { return config_.setup; }
+pc::MachineSetup ScriptHost::Setup() {
+  hand_.ForgetTimes();
+  return config_.setup;
+}
 
 pc::CivilTime ScriptHost::Now() { return config_.clock; }
 

@@ -72,6 +72,13 @@ void ScriptedHand::PlacedAt(int x, int y) {
   y_ = y;
 }
 
+void ScriptedHand::ForgetTimes() {
+  waiting_ = false;
+  wait_began_ = 0;
+  mark_ = 0;
+  due_ = 0;
+}
+
 bool ScriptedHand::TakeSteps(pc::ProgramTime now, std::vector<pc::PointerEvent>& events) {
   using Kind = pc::PointerEvent::Kind;
   bool close = false;

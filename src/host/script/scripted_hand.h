@@ -50,6 +50,11 @@ class ScriptedHand {
   // next Move.
   void PlacedAt(int x, int y);
 
+  // A new machine starts its clock again: the times the hand kept on the
+  // last one's clock go. A wait that had begun begins again when the hand
+  // next reaches it, and the steps after it are stamped on the new clock.
+  void ForgetTimes();
+
   bool done() const { return next_ == steps_.size(); }
   std::size_t steps_left() const { return steps_.size() - next_; }
 
