@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "case_names.h"  // prints an adapter by its name, as every test must
@@ -43,6 +44,23 @@ TEST(SdlHost, ANewMachineDoesNotStepThroughTheLastOnesChoices) {
     std::vector<pc::PointerEvent> events;
     host.Poll(0, events);
     EXPECT_TRUE(events.empty()) << "Tab moved the pointer onto a choice of the last machine";
+  }
+  ::unsetenv("SDL_VIDEODRIVER");
+  ::unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlHost, ANewMachineHasSoundWhereTheDriverAllowsOneDeviceAtATime) {
+  // SDL's dummy audio driver opens one device at a time, as some real ones
+  // do: the last machine's must be closed before the next one's opens.
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    SdlHost host;
+    testing::internal::CaptureStderr();
+    host.Setup();
+    host.Setup();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("no sound"), std::string::npos) << said;
   }
   ::unsetenv("SDL_VIDEODRIVER");
   ::unsetenv("SDL_AUDIODRIVER");

@@ -77,7 +77,9 @@ pc::MachineSetup SdlHost::Setup() {
   close_pending_ = false;
   last_event_at_ = 0;
   last_asked_at_ = 0;
-  // Without a display the run ends on a text screen, without a sound.
+  // Without a display the run ends on a text screen, without a sound. The
+  // last machine's device goes first: a driver may allow only one open.
+  audio_.reset();
   if (video_) audio_ = std::make_unique<SpeakerAudio>(clock_);
   return setup;
 }
