@@ -131,6 +131,8 @@ function registerRun(name) {
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(session.site.url);
     assert.strictEqual(await reading.inReadingView(page), true, 'the reading view');
+    const text = await page.evaluate(() => getComputedStyle(document.documentElement).fontSize);
+    assert.strictEqual(text, `${run.fontSize || 16}px`, 'the browser\'s text size');
 
     const checks = new ScreenChecks(run.checks);
     let turned = false;
