@@ -73,6 +73,8 @@ function box(page, selector, caption) {
 // choices and the focus; a double tap on Quit leaves nothing.
 async function quitAndStay(page, number) {
   const quit = await box(page, '#choices button', 'Quit');
+  const focus = () => page.evaluate(() => [document.activeElement.tagName, document.activeElement.textContent]);
+  const focusedBefore = await focus();
   await reading.tap(page, 'Quit');
   assert.strictEqual(await reading.question(page), kAnswersLost);
   const stay = await box(page, '#question button', 'Stay');
@@ -84,7 +86,7 @@ async function quitAndStay(page, number) {
   await reading.answer(page, 'Stay');
   assert.strictEqual(await reading.statement(page), number);
   await reading.untilAvailable(page, 'Very true');
-  assert.strictEqual(await page.evaluate(() => document.activeElement.textContent), 'Quit', 'the focus where it was');
+  assert.deepStrictEqual(await focus(), focusedBefore, 'the focus where it was');
 
   // The second tap lands on "Stay", which takes no tap yet, or stays.
   await reading.tapOn(page, '#choices button', 'Quit');

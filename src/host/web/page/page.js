@@ -67,9 +67,12 @@ const kReadingPatterns = kReadingWords.map(([sentence, words]) => {
   return { sentence, words, pattern: new RegExp('(^|[.!?] )' + literal + '(?= |$)', 'g') };
 });
 
+const kAnyReadingKey = new RegExp(kReadingPatterns.map(({ pattern }) => pattern.source).join('|'));
+
 // The paragraph in the reading view's words; the keys that matched go into
 // `used` when it is given.
 function inReadingWords(paragraph, used) {
+  if (!kAnyReadingKey.test(paragraph)) return paragraph;
   let text = paragraph;
   for (const { sentence, words, pattern } of kReadingPatterns) {
     text = text.replace(pattern, (match, before, digit) => {
@@ -503,6 +506,10 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
     const button = document.createElement('button');
     button.type = 'button';
     button.addEventListener('focus', () => pointAt(button));
+    // A press does not take the focus from where the screen put it (the
+    // heading): a tap answers, and the next screen's heading then has the
+    // focus already. Keys and assistive technology move the focus as ever.
+    button.addEventListener('mousedown', (event) => event.preventDefault());
     button.addEventListener('click', (event) => {
       if (!available || event.timeStamp < takenFrom) return;
       if (reading && button.textContent === kQuit) ask(button);
