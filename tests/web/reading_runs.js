@@ -163,13 +163,18 @@ function registerRun(name) {
         // To the picture and back: the interview waits where it was, and the
         // minister's choice of view outlasts a turn of the phone.
         switched = true;
+        const instruction = async () => (await reading.paragraphs(page)).at(-1);
+        assert.strictEqual(await instruction(), 'Choose the answer that fits best.');
         await reading.switchView(page);
         const picture = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().width);
         assert.strictEqual(picture, 360, 'the picture spans the phone');
+        // Beside the picture the screen reader's mirror has the program's words.
+        assert.strictEqual(await instruction(), 'Please click on the bar that reflects your choice.');
         await driver.resize(page, kPhoneOnItsSide);
         assert.strictEqual(await reading.inReadingView(page), false, 'the chosen picture stays');
         await driver.resize(page, kPhone);
         await reading.switchView(page);
+        assert.strictEqual(await instruction(), 'Choose the answer that fits best.');
         assert.strictEqual(await reading.statement(page), 50);
         assert.deepStrictEqual(await reading.available(page), choices);
       }
