@@ -4,12 +4,13 @@
 // display frames pass before the view shows it. Each figure is printed
 // beside its limit.
 //
-//   taskset -c CPU node bench/web/reading_view_bench.js [BUILD_WEB_DIR]
+//   taskset -c CPU,CPU node bench/web/reading_view_bench.js [BUILD_WEB_DIR]
 //
 // On a machine others work on, the figures are those of whatever else runs
-// on the same cores: pin the bench and its browser to a core nothing else
-// is busy on (taskset -c, the least busy core in /proc/stat or top's "1"
-// view).
+// on the same cores: pin the bench and its browser to two cores nothing
+// else is busy on (the least busy in /proc/stat, or top's "1" view), one
+// for the page's main thread and one for the browser's other processes,
+// which on a single core take turns with the page in the middle of a call.
 'use strict';
 const fs = require('node:fs');
 const http = require('node:http');
