@@ -4,14 +4,19 @@
 // run-time error report on the text screen) into the directory given on the
 // command line, for golden pictures and for a person to look at; and of every
 // screen of the Spanish edition, with its text screens, into its es/ folder.
+// With --descriptions it writes instead, on standard output, what each panel
+// screen of the English edition tells a host of itself (its paragraphs and
+// its choices' captions) as one JSON array, for the page's tests.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "diagnosis_screens.h"
 #include "dialogue_screens.h"
 #include "host/script/png_image.h"
+#include "pc/screen_description.h"
 #include "report_screen.h"
 #include "text_screens.h"
 
@@ -55,12 +60,63 @@ bool WriteEdition(const std::string& directory, pc::Language language) {
          WriteScenes(directory, diagnosis_screens::AdviceScreens(language), shoot_later_screen);
 }
 
+// The text as a JSON string; the program's texts are printable ASCII.
+std::string JsonString(std::string_view text) {
+  std::string json = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') json += '\\';
+    json += c;
+  }
+  return json + "\"";
+}
+
+std::string JsonDescription(std::string_view name, const pc::ScreenDescription& description) {
+  std::string json = "{\"name\": " + JsonString(name) + ", \"text\": [";
+  for (std::size_t i = 0; i < description.text.size(); ++i) {
+    json += (i > 0 ? ", " : "") + JsonString(description.text[i]);
+  }
+  json += "], \"choices\": [";
+  for (std::size_t i = 0; i < description.choices.size(); ++i) {
+    json += (i > 0 ? ", " : "") + JsonString(description.choices[i].caption);
+  }
+  return json + "]}";
+}
+
+template <typename Scenes, typename ShootScene>
+void DescribeScenes(const Scenes& scenes, ShootScene shoot, bool& first) {
+  for (const auto& screen : scenes) {
+    std::printf("%s%s", first ? "[\n" : ",\n",
+                JsonDescription(screen.name, shoot(screen).description).c_str());
+    first = false;
+  }
+}
+
+void DescribeAll(pc::Language language) {
+  const auto shoot_later_screen = [](const diagnosis_screens::Screen& screen) {
+    return diagnosis_screens::ShootPanelScreen(screen);
+  };
+  bool first = true;
+  DescribeScenes(
+      dialogue_screens::Screens(language),
+      [](const dialogue_screens::Screen& screen) {
+        return dialogue_screens::ShootDialogue(screen);
+      },
+      first);
+  DescribeScenes(diagnosis_screens::Screens(language), shoot_later_screen, first);
+  DescribeScenes(diagnosis_screens::AdviceScreens(language), shoot_later_screen, first);
+  std::printf("%s]\n", first ? "[" : "\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
+    std::fprintf(stderr, "usage: %s DIRECTORY\n       %s --descriptions\n", argv[0], argv[0]);
     return 2;
+  }
+  if (std::string_view(argv[1]) == "--descriptions") {
+    DescribeAll(pc::Language::kEnglish);
+    return 0;
   }
   const std::string directory = argv[1];
   const std::string spanish =

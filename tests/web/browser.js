@@ -8,6 +8,7 @@
 'use strict';
 const fs = require('fs');
 const http = require('http');
+const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
@@ -102,24 +103,38 @@ async function watchBrowser(browser) {
   return browser;
 }
 
-async function launch(extraArgs = []) {
+// Chromium; `fontSize`, when given, is the browser's text size in CSS
+// pixels (16 by default), set as a person sets it, in a profile of its own
+// that goes when the browser closes.
+async function launch(extraArgs = [], { fontSize } = {}) {
   const args = ['--autoplay-policy=no-user-gesture-required', '--mute-audio', ...extraArgs];
   // Chromium's sandbox refuses to run as root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const executablePath = findChromium();
+  let userDataDir;
+  if (fontSize !== undefined) {
+    userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'pastorion-chromium-'));
+    fs.mkdirSync(path.join(userDataDir, 'Default'));
+    const preferences = { webkit: { webprefs: { default_font_size: fontSize } } };
+    fs.writeFileSync(path.join(userDataDir, 'Default', 'Preferences'), JSON.stringify(preferences));
+  }
   try {
     // A page stuck in a loop answers no call: each gives up after 30 s, saying
     // which, rather than at puppeteer's three minutes.
-    return await watchBrowser(
-      await puppeteer.launch({ executablePath, headless: true, args, protocolTimeout: kProtocolTimeoutMs }),
-    );
+    const options = { executablePath, headless: true, args, userDataDir, protocolTimeout: kProtocolTimeoutMs };
+    const browser = await watchBrowser(await puppeteer.launch(options));
+    if (userDataDir !== undefined) {
+      browser.on('disconnected', () => fs.rmSync(userDataDir, { recursive: true, force: true }));
+    }
+    return browser;
   } catch (error) {
+    if (userDataDir !== undefined) fs.rmSync(userDataDir, { recursive: true, force: true });
     throw new Error(`chromium (${executablePath}) could not start: ${error.message}`);
   }
 }
 
-// Firefox ESR, headless, over WebDriver BiDi.
-async function launchFirefox() {
+// Firefox ESR, headless, over WebDriver BiDi; `fontSize` as for chromium.
+async function launchFirefox({ fontSize } = {}) {
   const executablePath = process.env.PASTORION_FIREFOX || onPath(['firefox-esr', 'firefox']);
   if (!executablePath) throw new Error('no firefox-esr on the PATH (install Debian\'s firefox-esr)');
   try {
@@ -129,7 +144,10 @@ async function launchFirefox() {
         executablePath,
         headless: true,
         protocolTimeout: kProtocolTimeoutMs,
-        extraPrefsFirefox: { 'media.autoplay.default': 0 },
+        extraPrefsFirefox: {
+          'media.autoplay.default': 0,
+          ...(fontSize === undefined ? {} : { 'font.size.variable.x-western': fontSize }),
+        },
       }),
     );
   } catch (error) {

@@ -12,13 +12,14 @@ const { openEngine } = require('./engines.js');
 const { readPng } = require('./png.js');
 const driver = require('./page_driver.js');
 const reading = require('./reading.js');
+const { ScreenChecks } = require('./reading_checks.js');
 
 const kGoldenDir = path.resolve(__dirname, '../golden');
 // The arrow's box: its tip is the pointer's position.
 const kArrow = { width: 12, height: 19 };
-// A whole interview by taps takes about a minute in any engine; one that has
-// not ended by then is stuck, and says where.
-const kReadingInterviewMs = 150000;
+// A whole interview by taps takes about a minute and a half in any engine;
+// one that has not ended within three is stuck, and says where.
+const kReadingInterviewMs = 180000;
 
 async function until(what, condition, timeoutMs = 10000) {
   const start = Date.now();
@@ -132,11 +133,17 @@ async function mouseInterview(engine, plan, statement = 6) {
 }
 
 // The whole planned interview by taps in the reading view at a phone's
-// 360 x 740: the diagnosis offers the planned six areas in order, the page
-// hands the print dialog the printer's 19 lines, and the closing notice
-// comes, with no error on the way.
-async function readingInterview(engine, plan) {
+// 360 x 740: statements 1 to 10, the diagnosis, an advice page and back
+// checked as the chromium runs check every screen (reading_checks.js), the
+// diagnosis offering the planned six areas in order, the page handing the
+// print dialog the printer's 19 lines, and the closing notice, with no error
+// on the way. `checks`: as reading_checks.js takes them; `fontSize`: the
+// browser's text size.
+async function readingInterview(engine, plan, { checks = {}, fontSize = 16 } = {}) {
   await reading.untilAvailable(engine, plan.clicks[0].caption);
+  assert.deepStrictEqual(await engine.evaluate(() => [innerWidth, innerHeight]), [360, 740], 'a phone\'s window');
+  const text = await engine.evaluate(() => getComputedStyle(document.documentElement).fontSize);
+  assert.strictEqual(text, `${fontSize}px`, 'the browser\'s text size');
   assert.strictEqual(await reading.inReadingView(engine), true, 'the reading view on a phone');
   // The page looks up the print dialog when it prints: a stand-in taken now
   // keeps what it was given.
@@ -144,8 +151,13 @@ async function readingInterview(engine, plan) {
     window.printed = [];
     window.print = () => window.printed.push(document.getElementById('printout').textContent);
   });
+  const screens = new ScreenChecks(checks);
+  const kDialogueClicks = 4;
+  const kCheckedStatements = 10;
+  const diagnosis = plan.clicks.findIndex((click) => click.screen === 'diagnosis_s1');
   let offered = null;
-  await reading.tapThrough(engine, plan, async (click) => {
+  await reading.tapThrough(engine, plan, async (click, index) => {
+    if (index < kDialogueClicks + kCheckedStatements || index >= diagnosis) await screens.check(engine, 'the screen');
     if (click.screen === 'diagnosis_s1' && offered === null) offered = await reading.available(engine);
   });
   assert.deepStrictEqual(offered, [...plan.shortlist, 'Quit'], 'the six areas in order');
@@ -158,29 +170,46 @@ async function readingInterview(engine, plan) {
   assert.deepStrictEqual(await engine.errors(), []);
 }
 
-// The scenarios as tests in the engine named: the built page served, each
-// test in an engine opened for it.
-function registerEngineTests(name) {
+// Each test in an engine opened for it, on the built page served for the
+// file's tests.
+function engineSession(name) {
   const session = {};
   before(async () => {
     session.plan = driver.loadPlan();
     session.site = await serve(driver.pageDir());
   });
   after(() => session.site && session.site.close());
-  const inEngine = async (viewport, scenario) => {
-    const engine = await openEngine(name, session.site.url, viewport);
+  session.inEngine = async (viewport, scenario, options) => {
+    const engine = await openEngine(name, session.site.url, viewport, options);
     try {
       await scenario(engine);
     } finally {
       await engine.close();
     }
   };
-  test(`${name}: the picture at a window of 1366 x 768`, () =>
-    inEngine({ width: 1366, height: 768 }, pictureAtWindow));
-  test(`${name}: an interview by mouse from the greeting to statement 6, with no error`, () =>
-    inEngine({ width: 1366, height: 768 }, (engine) => mouseInterview(engine, session.plan)));
-  test(`${name}: a whole interview by taps in the reading view at 360 x 740`, { timeout: kReadingInterviewMs }, () =>
-    inEngine({ width: 360, height: 740 }, (engine) => readingInterview(engine, session.plan)));
+  return session;
 }
 
-module.exports = { mouseInterview, pictureAtWindow, readingInterview, registerEngineTests };
+// The picture and the interview by mouse as tests in the engine named.
+function registerEngineTests(name) {
+  const session = engineSession(name);
+  test(`${name}: the picture at a window of 1366 x 768`, () =>
+    session.inEngine({ width: 1366, height: 768 }, pictureAtWindow));
+  test(`${name}: an interview by mouse from the greeting to statement 6, with no error`, () =>
+    session.inEngine({ width: 1366, height: 768 }, (engine) => mouseInterview(engine, session.plan)));
+}
+
+// The whole interview by taps in the reading view as a test in the engine
+// named, on a phone of three device pixels a CSS pixel; `fontSize`, the
+// browser's text size, at which the answers may move.
+function registerReadingTest(name, { fontSize } = {}) {
+  const session = engineSession(name);
+  const size = fontSize === undefined ? '' : ` with ${fontSize} px text`;
+  const checks = fontSize === undefined ? {} : { answersStay: false };
+  const phone = { width: 360, height: 740, deviceScaleFactor: 3 };
+  const title = `${name}: a whole interview by taps in the reading view at 360 x 740${size}`;
+  const scenario = (engine) => readingInterview(engine, session.plan, { checks, fontSize });
+  test(title, { timeout: kReadingInterviewMs }, () => session.inEngine(phone, scenario, { fontSize }));
+}
+
+module.exports = { mouseInterview, pictureAtWindow, readingInterview, registerEngineTests, registerReadingTest };

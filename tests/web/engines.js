@@ -11,11 +11,15 @@
 //   await engine.errors();  // console and uncaught errors, policy violations
 //   await engine.close();
 //
-// Positions are in CSS pixels of the viewport. Every step that waits is
-// bounded and says what never came.
+// Positions are in CSS pixels of the viewport, whose `deviceScaleFactor`
+// device pixels make one CSS pixel. Every step that waits is bounded and
+// says what never came.
 'use strict';
 const { spawn } = require('node:child_process');
+const fs = require('node:fs');
 const net = require('node:net');
+const os = require('node:os');
+const path = require('node:path');
 const { launch, launchFirefox, onPath } = require('./browser.js');
 
 const kStartTimeoutMs = 30000;
@@ -32,8 +36,12 @@ function within(timeoutMs, what, promise) {
 
 // Chromium and Firefox: one puppeteer page of a browser of its own; the
 // browser watches the page's errors (browser.js).
-async function openPuppeteer(name, url, viewport) {
-  const browser = await within(kStartTimeoutMs, `${name} starting`, name === 'firefox' ? launchFirefox() : launch());
+async function openPuppeteer(name, url, viewport, { fontSize }) {
+  const browser = await within(
+    kStartTimeoutMs,
+    `${name} starting`,
+    name === 'firefox' ? launchFirefox({ fontSize }) : launch([], { fontSize }),
+  );
   const page = await browser.newPage();
   const errors = [];
   page.on('console', (message) => {
@@ -69,9 +77,11 @@ function freePort() {
   });
 }
 
-// A virtual X display of its own; resolves to its name and a way to end it.
-async function startDisplay() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'], {
+// A virtual X display of its own, of at least `width` x `height` pixels;
+// resolves to its name and a way to end it.
+async function startDisplay(width, height) {
+  const size = `${Math.max(1920, width)}x${Math.max(1200, height)}x24`;
+  const xvfb = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', size, '-nolisten', 'tcp'], {
     stdio: ['ignore', 'pipe', 'ignore'],
   });
   const display = await within(
@@ -107,20 +117,32 @@ function listenForErrors() {
   };
 }
 
+// MiniBrowser keeps its window at least as wide as its toolbar, 447 px: a
+// GTK style sheet of the session's own shrinks the toolbar's text, padding
+// and margins to nothing, so that the window can be as narrow as a phone.
+// GDK_SCALE gives it the phone's device pixels for each CSS pixel.
+const kNarrowToolbar = '* { font-size: 1px; min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0; }\n';
+
 async function openWebKit(url, viewport) {
   const { Builder, Origin } = require('selenium-webdriver');
   const { Pointer } = require('selenium-webdriver/lib/input');
   const driverPath = process.env.PASTORION_WEBKIT_DRIVER || onPath(['WebKitWebDriver']);
   if (!driverPath) throw new Error('no WebKitWebDriver on the PATH (install Debian\'s webkit2gtk-driver)');
-  const screen = await startDisplay();
+  const scale = viewport.deviceScaleFactor || 1;
+  // Room for the window and its toolbar at that scale.
+  const screen = await startDisplay(scale * (viewport.width + 200), scale * (viewport.height + 200));
+  const config = fs.mkdtempSync(path.join(os.tmpdir(), 'pastorion-webkit-'));
+  fs.mkdirSync(path.join(config, 'gtk-3.0'));
+  fs.writeFileSync(path.join(config, 'gtk-3.0', 'gtk.css'), kNarrowToolbar);
   const port = await freePort();
   const service = spawn(driverPath, [`--port=${port}`], {
-    env: { ...process.env, DISPLAY: screen.display },
+    env: { ...process.env, DISPLAY: screen.display, XDG_CONFIG_HOME: config, GDK_SCALE: String(scale) },
     stdio: 'ignore',
   });
   const stop = () => {
     service.kill();
     screen.stop();
+    fs.rmSync(config, { recursive: true, force: true });
   };
   let driver;
   try {
@@ -146,14 +168,10 @@ async function openWebKit(url, viewport) {
       })(),
     );
     // The window's size less the browser's own bars is the viewport.
-    await driver.manage().window().setRect({ x: 0, y: 0, ...viewport });
+    const { width, height } = viewport;
+    await driver.manage().window().setRect({ x: 0, y: 0, width, height });
     const inner = await driver.executeScript('return [innerWidth, innerHeight]');
-    await driver.manage().window().setRect({
-      x: 0,
-      y: 0,
-      width: 2 * viewport.width - inner[0],
-      height: 2 * viewport.height - inner[1],
-    });
+    await driver.manage().window().setRect({ x: 0, y: 0, width: 2 * width - inner[0], height: 2 * height - inner[1] });
     await within(kStartTimeoutMs, 'the page loading in webkit', driver.get(url));
     await driver.executeScript(`(${listenForErrors})()`);
   } catch (error) {
@@ -192,9 +210,11 @@ async function openWebKit(url, viewport) {
 }
 
 // The page at `url` in the engine named ('chromium', 'firefox' or
-// 'webkit'), in a viewport of `viewport` CSS pixels.
-async function openEngine(name, url, viewport) {
-  if (name === 'chromium' || name === 'firefox') return openPuppeteer(name, url, viewport);
+// 'webkit'), in a viewport of `viewport` CSS pixels; `fontSize`, the
+// browser's text size in CSS pixels (chromium and Firefox).
+async function openEngine(name, url, viewport, { fontSize } = {}) {
+  if (name === 'chromium' || name === 'firefox') return openPuppeteer(name, url, viewport, { fontSize });
+  if (fontSize !== undefined) throw new Error(`no text size for ${name}`);
   if (name === 'webkit') return openWebKit(url, viewport);
   throw new Error(`no engine called ${name}`);
 }

@@ -94,6 +94,16 @@ async function until(what, condition, timeoutMs = 10000, everyMs = 10) {
   }
 }
 
+// A new window size, once the page has seen it: its resize steps come
+// before the frame's callbacks.
+async function resize(page, viewport) {
+  await page.setViewport(viewport);
+  await until(`the window at ${viewport.width} x ${viewport.height}`, () =>
+    page.evaluate(({ width, height }) => innerWidth === width && innerHeight === height, viewport),
+  );
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+}
+
 // The canvas as RGBA bytes, with its size, of a puppeteer page or an engine
 // handle (both evaluate a function in the page).
 async function readCanvas(page) {
@@ -307,6 +317,7 @@ module.exports = {
   readCanvas,
   readGolden,
   readScreenshot,
+  resize,
   setClock,
   until,
   viewportPoint,

@@ -94,9 +94,10 @@ test('the first click starts the sound: the chirp of 100 cycles over 300 ms', as
   const page = await session.browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
   await driver.setClock(page);
-  // What the page's audio processor puts out, block after block.
+  // What the page's audio processor puts out, block after block, and how
+  // often the page has disconnected it, which it does once the sound is over.
   await page.evaluateOnNewDocument(() => {
-    window.heard = { contexts: [], samples: [], rate: 0 };
+    window.heard = { contexts: [], samples: [], rate: 0, ended: 0 };
     const create = AudioContext.prototype.createScriptProcessor;
     const handlerProperty = Object.getOwnPropertyDescriptor(
       ScriptProcessorNode.prototype,
@@ -106,6 +107,11 @@ test('the first click starts the sound: the chirp of 100 cycles over 300 ms', as
       window.heard.contexts.push(this);
       window.heard.rate = this.sampleRate;
       const node = create.apply(this, args);
+      const disconnect = node.disconnect;
+      node.disconnect = function (...what) {
+        ++window.heard.ended;
+        return disconnect.apply(this, what);
+      };
       Object.defineProperty(node, 'onaudioprocess', {
         set(handler) {
           handlerProperty.set.call(node, (event) => {
@@ -123,7 +129,7 @@ test('the first click starts the sound: the chirp of 100 cycles over 300 ms', as
   await mouse.point(first.x, first.y);
   assert.strictEqual(await page.evaluate(() => window.heard.contexts.length), 0, 'no sound before');
   await mouse.click(first.x, first.y);
-  await new Promise((resolve) => setTimeout(resolve, 1500));
+  await driver.until('the chirp played to its end', () => page.evaluate(() => window.heard.ended > 0));
   const { state, rate, samples } = await page.evaluate(() => ({
     state: window.heard.contexts[0].state,
     rate: window.heard.rate,

@@ -13,7 +13,7 @@ function available(page) {
 }
 
 function paragraphs(page) {
-  return page.evaluate(() => [...document.querySelectorAll('#screen-text p')].map((p) => p.textContent));
+  return page.evaluate(() => [...document.getElementById('screen-text').children].map((p) => p.textContent));
 }
 
 // The number of the statement on the screen, or null.
@@ -31,14 +31,14 @@ async function untilAvailable(page, caption) {
 }
 
 // A finger on the middle of the element `selector` picks (scrolled into
-// view first, as a finger would scroll to it).
+// view first where it is not, as a finger would scroll to it).
 async function tapOn(page, selector, caption) {
   const at = await page.evaluate(
     (selector, caption) => {
       const element = [...document.querySelectorAll(selector)].find(
         (candidate) => caption === undefined || candidate.textContent === caption,
       );
-      element.scrollIntoView({ block: 'center' });
+      element.scrollIntoView({ block: 'nearest' });
       const box = element.getBoundingClientRect();
       return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
     },
@@ -48,11 +48,41 @@ async function tapOn(page, selector, caption) {
   await page.touchscreen.tap(at.x, at.y);
 }
 
-// Taps the choice and waits until the program has taken it.
+// The question Quit asks in the reading view, while it is open; else null.
+function question(page) {
+  return page.evaluate(() => {
+    const dialog = document.getElementById('question');
+    return dialog.open ? document.getElementById('question-text').textContent : null;
+  });
+}
+
+// Taps the choice and waits until the program has taken it; in the reading
+// view Quit is taken when it asks.
 async function tap(page, caption) {
   await untilAvailable(page, caption);
+  const asks = caption === 'Quit' && (await inReadingView(page));
   await tapOn(page, '#choices button', caption);
-  await until(`"${caption}" to be taken`, async () => (await available(page)).length === 0);
+  if (asks) await until('the question before Quit', async () => (await question(page)) !== null);
+  else await until(`"${caption}" to be taken`, async () => (await available(page)).length === 0);
+}
+
+// Taps "Leave" or "Stay" on the question Quit asks once it takes a tap, and
+// waits until it has gone: with "Stay" back to the screen's choices, with
+// "Leave" to the program taking its Quit.
+async function answer(page, caption) {
+  await until(`"${caption}" to be available`, () =>
+    page.evaluate(
+      (caption) =>
+        document.getElementById('question').open &&
+        [...document.querySelectorAll('#question button')].some(
+          (button) => button.textContent === caption && button.getAttribute('aria-disabled') === 'false',
+        ),
+      caption,
+    ),
+  );
+  await tapOn(page, '#question button', caption);
+  await until(`"${caption}" to be taken`, async () => (await question(page)) === null);
+  if (caption === 'Leave') await until('Quit to be taken', async () => (await available(page)).length === 0);
 }
 
 // Taps the view switch and waits until the other view shows.
@@ -62,22 +92,26 @@ async function switchView(page) {
   await until('the other view', async () => (await inReadingView(page)) !== reading);
 }
 
-// Taps the planned choices in order; `before(click, index)` runs once each
-// choice is available, before its tap. A step that fails says which click.
-async function tapThrough(page, plan, before = async () => {}) {
-  for (const [index, click] of plan.clicks.entries()) {
+// Taps the planned choices in order (the first `count` of them), and
+// "Leave" after Quit; `before(click, index)` runs once each choice is
+// available, before its tap. A step that fails says which click.
+async function tapThrough(page, plan, before = async () => {}, count = plan.clicks.length) {
+  for (const [index, click] of plan.clicks.slice(0, count).entries()) {
     await onStep(plan, index, async () => {
       await untilAvailable(page, click.caption);
       await before(click, index);
       await tap(page, click.caption);
+      if (click.caption === 'Quit') await answer(page, 'Leave');
     });
   }
 }
 
 module.exports = {
+  answer,
   available,
   inReadingView,
   paragraphs,
+  question,
   statement,
   switchView,
   tap,

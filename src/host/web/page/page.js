@@ -3,7 +3,91 @@
 // module) calls the functions of `page` below; everything it needs from the
 // browser goes through them.
 'use strict';
+
+// The program's instruction sentences that speak of a mouse, of clicking on
+// bars and boxes, of a list "on the left" or of a printer to put on-line, in
+// the words the reading view shows them in: its choices are buttons below
+// the text, for a finger, a pen, a mouse or a key. Each key is a sentence as
+// the screen's description gives it (blanks squeezed, split words joined);
+// a "#" stands for the digit a summary puts in, and the same digit goes into
+// its words. Every other sentence is shown as the program wrote it.
+const kReadingWords = [
+  ['Please use your left mouse button to click on the appropriate box.', 'Please choose the answer below.'],
+  ['Please click on the bar that reflects your choice.', 'Choose the answer that fits best.'],
+  [
+    'However, you might like to give some attention to the six areas listed on the left.',
+    'However, you might like to give some attention to the six areas listed below.',
+  ],
+  [
+    'However, the first item on the list on the left would seem to be a potentially serious problem area.',
+    'However, the first item on the list below would seem to be a potentially serious problem area.',
+  ],
+  [
+    'The first # items on the list on the left would seem to be potentially serious problem areas.',
+    'The first # items on the list below would seem to be potentially serious problem areas.',
+  ],
+  [
+    'The first # items on the list on the left would deserve serious attention.',
+    'The first # items on the list below would deserve serious attention.',
+  ],
+  [
+    'In fact all # items on the list on the left would seem to be potentially serious problem areas.',
+    'In fact all # items on the list below would seem to be potentially serious problem areas.',
+  ],
+  [
+    'In fact the first # items on the list on the left would seem to be potentially serious problem areas.',
+    'In fact the first # items on the list below would seem to be potentially serious problem areas.',
+  ],
+  [
+    'On the list on the left, only the first item would seem to be a potentially serious problem area.',
+    'On the list below, only the first item would seem to be a potentially serious problem area.',
+  ],
+  [
+    'Click on any of the boxes on the left to display point for point suggestions.',
+    'Choose any of the areas below to display point for point suggestions.',
+  ],
+  [
+    'Please make sure your printer is ON-LINE, then click on "Print" to print, or on "Cancel" to cancel printing.',
+    'Choose "Print" to print, or "Cancel" to cancel printing.',
+  ],
+  [
+    'Check it and click on "Print" to print again, or on "Cancel" to cancel printing.',
+    'Check it and choose "Print" to print again, or "Cancel" to cancel printing.',
+  ],
+  [
+    'Put paper in it and click on "Print" to print again, or on "Cancel" to cancel printing.',
+    'Put paper in it and choose "Print" to print again, or "Cancel" to cancel printing.',
+  ],
+];
+
+// A key matches a whole sentence: at the start of the paragraph or after
+// the end of one, and up to the end of the paragraph or a blank.
+const kReadingPatterns = kReadingWords.map(([sentence, words]) => {
+  const literal = sentence.replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace('#', '(\\d)');
+  return { sentence, words, pattern: new RegExp('(^|[.!?] )' + literal + '(?= |$)', 'g') };
+});
+
+const kAnyReadingKey = new RegExp(kReadingPatterns.map(({ pattern }) => pattern.source).join('|'));
+
+// The paragraph in the reading view's words; the keys that matched go into
+// `used` when it is given.
+function inReadingWords(paragraph, used) {
+  if (!kAnyReadingKey.test(paragraph)) return paragraph;
+  let text = paragraph;
+  for (const { sentence, words, pattern } of kReadingPatterns) {
+    text = text.replace(pattern, (match, before, digit) => {
+      if (used) used.add(sentence);
+      return before + (typeof digit === 'string' ? words.replace('#', digit) : words);
+    });
+  }
+  return text;
+}
+
+// The tests of the table load this file in node, where there is no page.
+if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords };
+
 (function () {
+  if (typeof document === 'undefined') return;
   const main = document.querySelector('main');
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', { alpha: false });
@@ -90,23 +174,32 @@
 
   // The reading view (the screen's text and its choices as the page's own
   // text and buttons) is the default where the picture cannot show a CSS
-  // pixel for each page pixel; once the switch is used, that choice holds
-  // for as long as the page is open. Nothing of it is stored.
+  // pixel for each page pixel, and on a touch screen where its text would be
+  // under 12 px (8 page pixels tall at less than 1.5 CSS pixels each): a
+  // tablet held upright. The window is measured whole, before the switch
+  // takes its room. Once the switch is used, that choice holds for as long
+  // as the page is open. Nothing of it is stored.
   let reading = false;
   let chosen = null;
+  const coarse = window.matchMedia('(pointer: coarse)');
+
+  function readingByDefault() {
+    const width = window.innerWidth;
+    const height = window.innerHeight;
+    return width < 640 || height < 480 || (coarse.matches && Math.min(width / 640, height / 480) < 1.5);
+  }
 
   function showView() {
-    const wanted = chosen !== null ? chosen : window.innerWidth < 640 || window.innerHeight < 480;
+    const wanted = chosen !== null ? chosen : readingByDefault();
     if (wanted !== reading) {
       reading = wanted;
       document.documentElement.classList.toggle('reading', reading);
       viewSwitch.textContent = reading ? 'Show the picture' : 'Show as text';
-      // Read aloud as it changes in the reading view, whose text is what
-      // assistive technology reads; beside the picture the announcement does.
-      if (reading) screenText.setAttribute('aria-live', 'polite');
-      else screenText.removeAttribute('aria-live');
       announcement.replaceChildren();
+      if (asking !== null) stay();
+      showScreenText();
     }
+    if (asking !== null) placeQuestion();
     fit();
   }
 
@@ -116,6 +209,7 @@
   });
   window.addEventListener('resize', showView);
   if (window.screen && screen.orientation) screen.orientation.addEventListener('change', showView);
+  coarse.addEventListener('change', showView);
 
   // Pointer events, as the machine takes them: [kind, x, y, button, time]
   // with kind 0 motion, 1 button down, 2 button up; buttons 1 left, 2 right;
@@ -256,61 +350,174 @@
   // choices it waits on). Beside the picture it is visually hidden, for
   // assistive technology, and its text is announced once the screen waits,
   // only what it did not say when it last waited; in the reading view it is
-  // what is shown, and read as it changes. The choices are real buttons in
-  // the order the program tests them, whose focus moves the program's
-  // pointer onto them and whose activation clicks there. While the program
-  // has withdrawn its choices (a chirp and its pause) the buttons stand where
-  // they are, unavailable, until the next screen's take their place.
+  // what is shown, its instruction sentences in the view's own words. The
+  // choices are real buttons in the order the program tests them, whose
+  // focus moves the program's pointer onto them and whose activation clicks
+  // there. While the program has withdrawn its choices (a chirp and its
+  // pause) the buttons stand where they are, unavailable, until the next
+  // screen's take their place.
   const screenText = document.getElementById('screen-text');
   const announcement = document.getElementById('announcement');
   const choiceBox = document.getElementById('choices');
   const answerBox = document.getElementById('answers');
   const apartBox = document.getElementById('apart');
+  const question = document.getElementById('question');
+  const questionText = document.getElementById('question-text');
+  const leaveButton = document.getElementById('leave');
+  const stayButton = document.getElementById('stay');
   // Choices that stand apart from the answers, below them, out of a sliding
   // finger's way.
   const kApart = ['Back up', 'Quit'];
+  const kQuit = 'Quit';
+  // A new screen's choices, and the question before Quit, take no tap, click
+  // or key for this long from the frame that first shows them, and look
+  // unavailable. Nobody answers a screen that soon after seeing it (a bare
+  // reaction to a light takes some 250 ms, reading even a short statement
+  // over a second): such a tap was meant for the screen before, the second
+  // of a double tap or a thumb resting on the glass. The moment is marked
+  // for the page's tests.
+  const kGuard_ms = 300;
+  const kShownMark = 'choices shown';
+  // What a screen's choices are, told by the first of these captions among
+  // them: the name of their group and the question before Quit. The
+  // diagnosis's choices are the areas, which no table names.
+  const kLeave = 'Leave Pastorion?';
+  const kAnswersLost = kLeave + ' Your answers will be lost.';
+  const kResultsLost = kLeave + ' Your results will be lost.';
+  const kScreens = [
+    { caption: 'Very true', group: 'Your answer', question: kAnswersLost, statement: true },
+    { caption: 'Fine!', group: 'Your answer', question: kLeave },
+    { caption: 'Brother', group: 'Your answer', question: kLeave },
+    { caption: 'Cancel', group: 'Printing', question: kResultsLost },
+    { caption: 'Print', group: 'Advice page', question: kResultsLost },
+    { caption: 'Information', group: 'Next step', question: kLeave },
+    { caption: 'Continue', group: 'Next step', question: kLeave },
+  ];
+  const kAreas = { group: 'Areas', question: kResultsLost };
+  let shownScreen = kAreas;
+  let shownTexts = [];
   let shownChoices = '';
+  // Whether the program waits on the choices shown; the event time from
+  // which they take a tap; whether that time has come.
   let available = false;
+  let takenFrom = Infinity;
+  let open = false;
+  // Whether the screen described has started (its top shown, its guard
+  // set); a click or a new text makes the next one start.
+  let started = false;
   let announced = [];
   // One button for each choice in the program's order, kept from screen to
-  // screen: a choice that stays the same keeps its button, its place and
-  // its focus.
+  // screen: a choice that stays the same keeps its button and its place.
   const choiceButtons = [];
 
-  // Only the paragraphs that changed are written, so that what is read as
-  // it changes is what is new.
-  function showParagraphs(box, texts) {
+  // Only the paragraphs that changed are written. The one at `headingAt` is
+  // a heading, which takes the focus without being a stop for Tab.
+  function showParagraphs(box, texts, headingAt = -1) {
     const shown = box.children;
     texts.forEach((text, i) => {
-      if (i >= shown.length) box.append(document.createElement('p'));
+      const tag = i === headingAt ? 'H1' : 'P';
+      if (i >= shown.length || shown[i].tagName !== tag) {
+        const paragraph = document.createElement(tag);
+        if (tag === 'H1') paragraph.tabIndex = -1;
+        if (i < shown.length) shown[i].replaceWith(paragraph);
+        else box.append(paragraph);
+      }
       if (shown[i].textContent !== text) shown[i].textContent = text;
     });
     while (shown.length > texts.length) box.lastChild.remove();
   }
 
+  // A screen's heading is its first paragraph after the title, which the
+  // page has for its own.
+  function showScreenText() {
+    const headingAt = shownTexts.length > 1 && shownTexts[0] === document.title ? 1 : 0;
+    const texts = reading ? shownTexts.map((text) => inReadingWords(text)) : shownTexts;
+    showParagraphs(screenText, texts, headingAt);
+  }
+
+  function markAvailable() {
+    const off = String(!(available && open));
+    for (const button of choiceButtons) {
+      if (button.getAttribute('aria-disabled') !== off) button.setAttribute('aria-disabled', off);
+    }
+  }
+
   function makeAvailable(on) {
     available = on;
-    for (const button of choiceButtons) {
-      if (button.getAttribute('aria-disabled') !== String(!on)) button.setAttribute('aria-disabled', String(!on));
-    }
+    markAvailable();
   }
 
   function pointAt(button) {
     push(kMotion, button.centre[0], button.centre[1], 0);
   }
 
+  // Runs `begin` in the frame that first shows what the page has just
+  // written, with the event time from which taps count, and `end` when that
+  // time has come; a later call makes an earlier one's do nothing.
+  let guards = 0;
+  function guardFromNextFrame(begin, end) {
+    const mine = ++guards;
+    requestAnimationFrame((frame) => {
+      if (mine !== guards) return;
+      begin(frame + kGuard_ms);
+      performance.clearMarks(kShownMark);
+      performance.mark(kShownMark, { startTime: frame });
+      setTimeout(() => {
+        if (mine === guards) end();
+      }, Math.max(0, frame + kGuard_ms - performance.now()));
+    });
+  }
+
+  // A new screen starts at its top. In the reading view the view goes to
+  // its first line and the focus to its heading, so that a screen reader
+  // reads it once and Tab goes on to its first choice. Beside the picture
+  // the choice that had the focus hands it to the choice of its caption, or
+  // else to the first; the program's pointer goes with it. Focus lays the
+  // page out at once: that is left to the frame that shows the new screen,
+  // and the program goes on.
+  function startScreen(caption) {
+    takenFrom = Infinity;
+    open = false;
+    guardFromNextFrame(
+      (from) => {
+        takenFrom = from;
+        if (reading) {
+          const heading = screenText.querySelector('h1');
+          if (heading !== null) heading.focus({ preventScroll: true });
+          window.scrollTo(0, 0);
+        } else if (caption !== null && choiceButtons.length > 0) {
+          const next = choiceButtons.find((button) => button.textContent === caption) || choiceButtons[0];
+          if (document.activeElement !== next) next.focus();
+        }
+      },
+      () => {
+        open = true;
+        markAvailable();
+      },
+    );
+  }
+
+  function clickChoice(button) {
+    // One click a screen: the program's next choices make them available.
+    makeAvailable(false);
+    startSound();
+    pointAt(button);
+    push(kDown, button.centre[0], button.centre[1], 1);
+    push(kUp, button.centre[0], button.centre[1], 1);
+  }
+
   function choiceButton() {
     const button = document.createElement('button');
     button.type = 'button';
     button.addEventListener('focus', () => pointAt(button));
-    button.addEventListener('click', () => {
-      if (!available) return;
-      // One click a screen: the program's next choices make them available.
-      makeAvailable(false);
-      startSound();
-      pointAt(button);
-      push(kDown, button.centre[0], button.centre[1], 1);
-      push(kUp, button.centre[0], button.centre[1], 1);
+    // A press does not take the focus from where the screen put it (the
+    // heading): a tap answers, and the next screen's heading then has the
+    // focus already. Keys and assistive technology move the focus as ever.
+    button.addEventListener('mousedown', (event) => event.preventDefault());
+    button.addEventListener('click', (event) => {
+      if (!available || event.timeStamp < takenFrom) return;
+      if (reading && button.textContent === kQuit) ask(button);
+      else clickChoice(button);
     });
     return button;
   }
@@ -343,18 +550,16 @@
   });
 
   // `withdrawn`: the program takes no choice for now, on a screen that goes
-  // on. The choice that had the focus keeps it on the next screen, or hands
-  // it to the choice of its caption there, or else to the first; the
-  // program's pointer goes with it.
+  // on; its next choices are a new screen's.
   function showChoices(lines, withdrawn) {
     if (lines === '' && withdrawn) {
       makeAvailable(false);
+      started = false;
       return;
     }
-    const focused = choiceButtons.includes(document.activeElement) ? document.activeElement : null;
+    const focused = choiceButtons.includes(document.activeElement) ? document.activeElement.textContent : null;
     if (lines !== shownChoices) {
       shownChoices = lines;
-      const caption = focused === null ? null : focused.textContent;
       const list = lines === '' ? [] : lines.split('\n');
       while (choiceButtons.length < list.length) choiceButtons.push(choiceButton());
       choiceButtons.length = list.length;
@@ -366,26 +571,107 @@
         const text = words.slice(4).join(' ');
         if (button.textContent !== text) button.textContent = text;
       });
+      const captions = choiceButtons.map((button) => button.textContent);
+      shownScreen = kScreens.find((kind) => captions.includes(kind.caption)) || kAreas;
+      if (list.length > 0) choiceBox.setAttribute('aria-label', shownScreen.group);
+      else choiceBox.removeAttribute('aria-label');
+      mirror.classList.toggle('statement', shownScreen.statement === true);
       let split = list.length;
-      while (split > 0 && kApart.includes(choiceButtons[split - 1].textContent)) --split;
+      while (split > 0 && kApart.includes(captions[split - 1])) --split;
       place(answerBox, choiceButtons.slice(0, split));
       place(apartBox, choiceButtons.slice(split));
-      if (caption !== null && list.length > 0) {
-        const next = choiceButtons.find((button) => button.textContent === caption) || choiceButtons[0];
-        // Focus makes the browser lay the page out at once: that is left
-        // to the frame that shows the new choices, and the program goes on.
-        if (document.activeElement !== next) {
-          requestAnimationFrame(() => {
-            if (next.isConnected && choiceButtons.includes(next)) next.focus();
-          });
-        }
-      }
+    }
+    if (!started) {
+      started = true;
+      startScreen(focused);
     }
     if (lines !== '' && !available && choiceButtons.includes(document.activeElement)) {
       pointAt(document.activeElement);
     }
     makeAvailable(lines !== '');
   }
+
+  // Quit in the reading view asks once before it ends everything; "Leave"
+  // then clicks the program's Quit, and "Stay" goes back to the screen as
+  // it was, the focus where it was. The question's buttons have a new
+  // screen's guard. Beside the picture the program's Quit is as it is.
+  let asking = null;
+  let askedFrom = Infinity;
+  let focusedBefore = null;
+
+  function markQuestion(on) {
+    for (const button of [leaveButton, stayButton]) button.setAttribute('aria-disabled', String(!on));
+  }
+
+  function ask(quit) {
+    asking = quit;
+    askedFrom = Infinity;
+    focusedBefore = document.activeElement;
+    questionText.textContent = shownScreen.question;
+    markQuestion(false);
+    question.showModal();
+    placeQuestion();
+    questionText.focus({ preventScroll: true });
+    guardFromNextFrame(
+      (from) => {
+        askedFrom = from;
+      },
+      () => markQuestion(true),
+    );
+  }
+
+  // "Stay" stands where Quit was, so that a second tap on Quit stays; the
+  // question and "Leave" stand above it, or below it where the window has
+  // no room above.
+  function placeQuestion() {
+    const quit = asking.getBoundingClientRect();
+    const box = choiceBox.getBoundingClientRect();
+    const gap = parseFloat(getComputedStyle(apartBox).rowGap) || 24;
+    const edge = 12;
+    question.style.left = box.left - edge + window.scrollX + 'px';
+    question.style.width = box.width + 2 * edge + 'px';
+    stayButton.style.left = quit.left - box.left + edge + 'px';
+    stayButton.style.width = quit.width + 'px';
+    stayButton.style.height = quit.height + 'px';
+    const room = `${quit.height + gap}px`;
+    question.classList.remove('below');
+    question.style.paddingTop = '';
+    question.style.paddingBottom = room;
+    const height = question.getBoundingClientRect().height;
+    const above = quit.bottom >= height;
+    if (!above) {
+      question.classList.add('below');
+      question.style.paddingTop = room;
+      question.style.paddingBottom = '';
+    }
+    question.style.top = (above ? quit.bottom - height : quit.top) + window.scrollY + 'px';
+  }
+
+  function closeQuestion() {
+    asking = null;
+    ++guards;
+    question.close();
+  }
+
+  function stay() {
+    const back = focusedBefore;
+    closeQuestion();
+    if (back !== null && back.isConnected) back.focus({ preventScroll: true });
+  }
+
+  leaveButton.addEventListener('click', (event) => {
+    if (event.timeStamp < askedFrom) return;
+    const quit = asking;
+    closeQuestion();
+    clickChoice(quit);
+  });
+  stayButton.addEventListener('click', (event) => {
+    if (event.timeStamp >= askedFrom) stay();
+  });
+  question.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    stay();
+  });
 
   let restart = null;
   const page = {
@@ -448,7 +734,11 @@
     // choices ("left top right bottom caption"), one to a line.
     describe(text, choices, settled) {
       const texts = text === '' ? [] : text.split('\n');
-      showParagraphs(screenText, texts);
+      if (texts.length !== shownTexts.length || texts.some((paragraph, i) => paragraph !== shownTexts[i])) {
+        shownTexts = texts;
+        started = false;
+        showScreenText();
+      }
       showChoices(choices, !settled && text !== '');
       if (!settled) return;
       const fresh = texts.filter((paragraph) => !announced.includes(paragraph));
