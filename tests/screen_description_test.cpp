@@ -326,7 +326,7 @@ TEST_P(EveryScreen, IsDescribedByTheTitleAndTheTextItShows) {
   const std::vector<std::string> text(description.text.begin() + 1, description.text.end());
   if (IsAdvicePage(name)) {
     EXPECT_EQ(Captions(description), (std::vector<std::string>{"Print", "Continue", "Quit"}));
-    // The page's two paragraphs, read against the rows its pixels show.
+    // The advice page's two paragraphs, read against the rows its pixels show.
     ASSERT_EQ(text.size(), 2U);
     std::string shown;
     for (int row = 5; row <= 21; ++row) {

@@ -4,7 +4,7 @@
 // advice printed, and Quit on the diagnosis; in either edition, by its
 // captions. For the benchmarks, for the test that holds its printout to the
 // browser tests' written-down outcome (tests/web/fixtures), which give the
-// same clicks to the page, and for the Spanish interview's test.
+// same clicks to the web page, and for the Spanish interview's test.
 #pragma once
 
 #include <array>
