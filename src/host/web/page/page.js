@@ -549,8 +549,6 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
     buttons[to].focus();
   });
 
-  // `withdrawn`: the program takes no choice for now, on a screen that goes
-  // on; its next choices are a new screen's.
   // The middle of a choice's rectangle, rounded down, as [x, y]: where a
   // choice button points. It mirrors pc::ChoiceCentre; tests/web/access_test.js
   // holds the two equal (the arrow a button brings stands on the C++ centre).
@@ -558,6 +556,8 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
     return [Math.floor((left + right) / 2), Math.floor((top + bottom) / 2)];
   }
 
+  // `withdrawn`: the program takes no choice for now, on a screen that goes
+  // on; its next choices are a new screen's.
   function showChoices(lines, withdrawn) {
     if (lines === '' && withdrawn) {
       makeAvailable(false);
