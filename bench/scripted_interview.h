@@ -2,6 +2,7 @@
 // six advice pages of which two are printed, and "Quit".
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "host/script/script_host.h"
@@ -10,7 +11,9 @@
 namespace bench {
 
 inline void ClickButton(script::ScriptedHand& hand, std::string_view caption, int x, int y) {
-  hand.Click(x - x % 8 + 4 * static_cast<int>(caption.size()), y + 3);
+  const pc::PagePoint centre = pc::ChoiceCentre(pastorion::ButtonChoice(
+      {caption, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}));
+  hand.Click(centre.x, centre.y);
 }
 
 inline void ScriptInterview(script::ScriptedHand& hand) {

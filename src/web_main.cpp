@@ -1,7 +1,7 @@
 // Pastorion in a web browser: one interview after another, each started from
-// the page's link when the last one has ended. The page names the user's
-// language as the program's one argument, "es" or "en" (English without it):
-// Pastorion({page, arguments: ['es'], ...}).
+// the web page's link when the last one has ended. The web page names the
+// user's language as the program's one argument, "es" or "en" (English without
+// it): Pastorion({page, arguments: ['es'], ...}).
 #include "host/common/language_choice.h"
 #include "host/web/web_host.h"
 #include "interview/run_program.h"

@@ -42,7 +42,8 @@ TEST_P(AdvicePicturesTest, MatchesItsGoldenPicture) {
   EXPECT_FALSE(difference.has_value()) << *difference;
 }
 
-// The English pages by their pictures' names, the Spanish ones after "es_".
+// The English advice pages by their pictures' names, the Spanish ones after
+// "es_".
 INSTANTIATE_TEST_SUITE_P(EveryPage, AdvicePicturesTest, ::testing::ValuesIn(BothEditions()),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            const bool spanish = info.param.language == pc::Language::kSpanish;

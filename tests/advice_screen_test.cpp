@@ -86,7 +86,7 @@ std::string AsPrinted(const std::vector<std::string>& lines) {
   return AsPrinted(lines, lines.size());
 }
 
-constexpr screen_run::Point kBesideBar{150, 300};
+constexpr pc::PagePoint kBesideBar{150, 300};
 
 class AdviceScreenTest : public ::testing::Test {
  protected:

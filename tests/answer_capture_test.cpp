@@ -29,7 +29,7 @@ constexpr std::array<Place, 4> kBars = {{
 }};
 constexpr Place kBackUp{"Back up", 296, 382};
 // Inside the panel and beside every button of the screen.
-constexpr screen_run::Point kBeside{150, 300};
+constexpr pc::PagePoint kBeside{150, 300};
 
 class AnswerCaptureTest : public ::testing::Test {
  protected:
@@ -147,7 +147,7 @@ TEST_F(AnswerCaptureTest, AnsweringStatementOneHundredEndsTheQuestionnaireAtOnce
 TEST_F(AnswerCaptureTest, AButtonStillHeldAnswersTheNextStatementToo) {
   // One answer takes the chirp and its pause, 550 ms: a 700 ms hold is seen
   // again by statement 2, and is over by statement 3.
-  const screen_run::Point bar = ButtonCentre(kBars[1].caption, kBars[1].x, kBars[1].y);
+  const pc::PagePoint bar = ButtonCentre(kBars[1].caption, kBars[1].x, kBars[1].y);
   run_.hand().Move(bar.x, bar.y).Hold(script::kLeftButton, 700);
   RunQuestionnaireScreen([this] {
     state().StatementBank[1].Polarity = '-';
@@ -199,11 +199,11 @@ TEST_F(AnswerCaptureTest, WhatTheHandDoesWhileTheNextStatementComesIsNotAnAnswer
   // short a click is, it is an answer.
   struct Case {
     const char* what;
-    std::function<void(script::ScriptedHand&, screen_run::Point)> hand;
+    std::function<void(script::ScriptedHand&, pc::PagePoint)> hand;
     int answers;
   };
   const auto double_click = [](int apart_ms) {
-    return [apart_ms](script::ScriptedHand& hand, screen_run::Point bar) {
+    return [apart_ms](script::ScriptedHand& hand, pc::PagePoint bar) {
       hand.DoubleClick(bar.x, bar.y, apart_ms);
     };
   };
@@ -215,22 +215,22 @@ TEST_F(AnswerCaptureTest, WhatTheHandDoesWhileTheNextStatementComesIsNotAnAnswer
       // The second click comes 150 ms after statement 2 is shown.
       {"double click 700 ms apart", double_click(700), 2},
       {"a press held through the pause",
-       [](script::ScriptedHand& hand, screen_run::Point bar) {
+       [](script::ScriptedHand& hand, pc::PagePoint bar) {
          hand.Move(bar.x, bar.y).Hold(script::kLeftButton, 700);
        },
        2},
       {"a 5 ms click while the screen waits",
-       [](script::ScriptedHand& hand, screen_run::Point bar) {
+       [](script::ScriptedHand& hand, pc::PagePoint bar) {
          hand.Move(bar.x, bar.y).Wait(1000).Hold(script::kLeftButton, 5);
        },
        1},
       {"a press and release within one poll",
-       [](script::ScriptedHand& hand, screen_run::Point bar) {
+       [](script::ScriptedHand& hand, pc::PagePoint bar) {
          hand.Move(bar.x, bar.y).Wait(1000).Press().Release();
        },
        1},
   };
-  const screen_run::Point bar = ButtonCentre(kBars[2].caption, kBars[2].x, kBars[2].y);
+  const pc::PagePoint bar = ButtonCentre(kBars[2].caption, kBars[2].x, kBars[2].y);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScreenRun run;

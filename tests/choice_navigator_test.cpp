@@ -12,6 +12,7 @@
 namespace pastorion::host {
 namespace {
 
+using pc::PagePoint;
 using Step = ChoiceStep;
 
 // Three buttons in a row, as the program tests them: A, B, then C. The
@@ -62,11 +63,6 @@ TEST(StepToChoice, WhereTwoChoicesOverlapTheFirstHoldsThePointer) {
 TEST(StepToChoice, GoesNowhereWhenTheScreenOffersNoChoice) {
   EXPECT_FALSE(StepToChoice({}, {15, 15}, Step::kNext).has_value());
   EXPECT_FALSE(StepToChoice({}, {15, 15}, Step::kLast).has_value());
-}
-
-TEST(ChoiceCentre, IsTheMiddleOfTheRectangleRoundedDown) {
-  // The "Quit" button's outer rectangle.
-  EXPECT_EQ(ChoiceCentre({"Quit", 514, 385, 573, 415}), (PagePoint{543, 400}));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class DiagnosisTest : public ::testing::Test {
   }
 
   // Where a person clicks the entry's button on the setting's screen.
-  static screen_run::Point AreaButtonCentre(const Setting& setting, int entry) {
+  static pc::PagePoint AreaButtonCentre(const Setting& setting, int entry) {
     RunState scratch;
     const RunStateScope scope(scratch);
     ScoreAreas();
@@ -144,7 +144,7 @@ TEST_F(DiagnosisTest, AnAreaButtonOpensItsAdviceAndTheScreenComesBackTheSame) {
   RunDiagnosisScreen(untouched, setting);
 
   ScreenRun opened;
-  const screen_run::Point second = AreaButtonCentre(setting, 2);
+  const pc::PagePoint second = AreaButtonCentre(setting, 2);
   opened.hand().Click(second.x, second.y);
   EXPECT_EQ(RunDiagnosisScreen(opened, setting), std::nullopt);
   EXPECT_TRUE(RowShows(opened.frame(), kLeftColumnX, AdviceRowTop(AdviceRowNumber(page, 0)),
@@ -209,7 +209,7 @@ TEST_F(DiagnosisTest, EveryShortlistedAreaOpensItsOwnPage) {
 TEST_F(DiagnosisTest, AMissBuzzesAndChangesNothing) {
   ScreenRun untouched;
   RunDiagnosisScreen(untouched, {});
-  for (const screen_run::Point miss : {screen_run::Point{120, 180}, screen_run::Point{400, 200}}) {
+  for (const pc::PagePoint miss : {pc::PagePoint{120, 180}, pc::PagePoint{400, 200}}) {
     ScreenRun run;
     run.hand().Click(miss.x, miss.y);
     EXPECT_EQ(RunDiagnosisScreen(run, {}), std::nullopt);
@@ -231,7 +231,7 @@ TEST_F(DiagnosisTest, BothButtonsEndTheRunAtOnceLeavingTheScreen) {
 
 TEST_F(DiagnosisTest, AJobRefusedWhenFinishedShowsAsAFailedLastLineDoes) {
   const Setting setting{.areas = {3, 1, 2, 4, 5, 6}};  // "Leadership control" second
-  const screen_run::Point second = AreaButtonCentre(setting, 2);
+  const pc::PagePoint second = AreaButtonCentre(setting, 2);
   auto print_second = [&](ScreenRun& run) {
     run.hand().Click(second.x, second.y);
     run.ClickButton("Print", 244, 397);

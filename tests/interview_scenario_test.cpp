@@ -18,7 +18,7 @@ namespace {
 using screen_run::ButtonCentre;
 
 void Click(script::ScriptedHand& hand, std::string_view caption, int x, int y) {
-  const screen_run::Point centre = ButtonCentre(caption, x, y);
+  const pc::PagePoint centre = ButtonCentre(caption, x, y);
   hand.Click(centre.x, centre.y);
 }
 

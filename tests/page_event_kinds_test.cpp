@@ -1,4 +1,4 @@
-// The page's script queues pointer events as numbers, and the bridge casts
+// The web page's script queues pointer events as numbers, and the bridge casts
 // them to PointerEvent::Kind: the two must keep the same numbers.
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST(PageEventKinds, ThePageScriptNumbersEachKindAsTheMachineDoes) {
     EXPECT_EQ(std::stoi(found[1].str()), static_cast<int>(k.kind))
         << "src/host/web/page/page.js queues " << k.page_name << " as " << found[1].str()
         << " but PointerEvent::Kind::" << k.kind_name << " is " << static_cast<int>(k.kind)
-        << ": the page's events would reach the machine as another kind";
+        << ": the web page's events would reach the machine as another kind";
   }
 }
 

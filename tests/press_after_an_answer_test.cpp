@@ -34,7 +34,7 @@ constexpr pc::ProgramTime kFirstClick = 100 * kMs;
 constexpr int kOffsets_ms[] = {0,   50,  100, 200, 300, 400, 500, 540, 545, 549, 550,
                                551, 555, 560, 580, 600, 620, 640, 660, 700, 800};
 // "Not so true", where a person clicks it.
-const screen_run::Point kBar = screen_run::ButtonCentre("Not so true", 286, 257);
+const pc::PagePoint kBar = screen_run::ButtonCentre("Not so true", 286, 257);
 
 SDL_Event MouseButton(Uint32 type) {
   SDL_Event event{};

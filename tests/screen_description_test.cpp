@@ -22,7 +22,7 @@ namespace pastorion {
 namespace {
 
 using host::ChoiceStep;
-using host::PagePoint;
+using pc::PagePoint;
 using Steps = std::function<void(script::ScriptedHand&)>;
 
 // --- Reading order of rows.
@@ -326,7 +326,7 @@ TEST_P(EveryScreen, IsDescribedByTheTitleAndTheTextItShows) {
   const std::vector<std::string> text(description.text.begin() + 1, description.text.end());
   if (IsAdvicePage(name)) {
     EXPECT_EQ(Captions(description), (std::vector<std::string>{"Print", "Continue", "Quit"}));
-    // The page's two paragraphs, read against the rows its pixels show.
+    // The advice page's two paragraphs, read against the rows its pixels show.
     ASSERT_EQ(text.size(), 2U);
     std::string shown;
     for (int row = 5; row <= 21; ++row) {
@@ -377,7 +377,7 @@ TEST_P(EveryScreen, TabLandsOnEveryChoiceInTurnAndEachClickThereIsTaken) {
   for (std::size_t tab = 0; tab < choices.size(); ++tab) {
     pointer = *host::StepToChoice(choices, pointer, ChoiceStep::kNext);
     const auto on = std::ranges::find_if(
-        choices, [&](const pc::Choice& choice) { return host::ChoiceCentre(choice) == pointer; });
+        choices, [&](const pc::Choice& choice) { return pc::ChoiceCentre(choice) == pointer; });
     ASSERT_NE(on, choices.end());
     visited.push_back(on->caption);
     const screen_shot::Shot clicked =

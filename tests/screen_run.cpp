@@ -9,9 +9,9 @@ namespace screen_run {
 
 using namespace pastorion;
 
-Point ButtonCentre(std::string_view caption, int x, int y) {
-  const int x8 = x - x % 8;
-  return {x8 + 4 * static_cast<int>(caption.size()), y + 3};
+pc::PagePoint ButtonCentre(std::string_view caption, int x, int y) {
+  return pc::ChoiceCentre(
+      ButtonChoice({caption, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}));
 }
 
 std::optional<int> ScreenRun::Run(const std::function<void()>& screen) {
@@ -29,7 +29,7 @@ std::optional<int> ScreenRun::Run(const std::function<void()>& screen) {
 }
 
 ScreenRun& ScreenRun::ClickButton(std::string_view caption, int x, int y) {
-  const Point centre = ButtonCentre(caption, x, y);
+  const pc::PagePoint centre = ButtonCentre(caption, x, y);
   hand().Click(centre.x, centre.y);
   return *this;
 }

@@ -9,6 +9,7 @@
 
 #include "host/script/script_host.h"
 #include "pc/machine.h"
+#include "pc/screen_description.h"
 #include "run_state/run_state.h"
 #include "ui/push_button.h"
 
@@ -33,12 +34,8 @@ class WatchingHost : public script::ScriptHost {
 };
 
 // Where a person clicks a button given by its caption and reference point:
-// the middle of its face.
-struct Point {
-  int x;
-  int y;
-};
-Point ButtonCentre(std::string_view caption, int x, int y);
+// the centre of the place it takes a click on.
+pc::PagePoint ButtonCentre(std::string_view caption, int x, int y);
 
 // One run of a screen, with a run state of its own: fresh, current while the
 // screen runs, and there to read afterwards.

@@ -212,10 +212,10 @@ std::string ReadFile(const std::string& path) {
 }
 
 // The whole planned interview, by its Spanish captions: its six areas in
-// their Spanish names and in the plan's order, and the first one's page
-// printed in 19 lines, which reach the print server as the fixture's UTF-8
-// (tests/fixtures/spanish_printout.txt, CR LF lines) from the printer port's
-// code page 850 bytes.
+// their Spanish names and in the plan's order, and the first one's advice
+// page printed in 19 lines, which reach the print server as the fixture's
+// UTF-8 (tests/fixtures/spanish_printout.txt, CR LF lines) from the printer
+// port's code page 850 bytes.
 TEST(SpanishRunsTest, ThePlannedInterviewShortlistsItsSixAreasAndPrintsTheFirst) {
   const interview_plan::Plan& plan = interview_plan::WholeInterview(pc::Language::kSpanish);
   script::ScriptHost host(Spanish());

@@ -164,8 +164,8 @@ inline std::string AdvicePictureName(std::string_view area_name) {
 
 // Every advice page of an edition as it waits on its bar, for a Brother; the
 // pages with gendered rows also for a Sister, with "_brother" and "_sister"
-// after their names. A page's picture is named by its English area in every
-// edition.
+// after their names. An advice page's picture is named by its English area in
+// every edition.
 inline const std::vector<Screen>& AdviceScreens(pc::Language language = pc::Language::kEnglish) {
   return InLanguage(language, [](pc::Language edition_language) {
     using namespace pastorion;

@@ -4,7 +4,7 @@
 // advice printed, and Quit on the diagnosis; in either edition, by its
 // captions. For the benchmarks, for the test that holds its printout to the
 // browser tests' written-down outcome (tests/web/fixtures), which give the
-// same clicks to the page, and for the Spanish interview's test.
+// same clicks to the web page, and for the Spanish interview's test.
 #pragma once
 
 #include <array>
@@ -19,12 +19,13 @@
 #include "questionnaire/area_table.h"
 #include "questionnaire/statement_bank.h"
 #include "run_state/run_state.h"
+#include "ui/push_button.h"
 
 namespace interview_plan {
 
 struct Click {
   std::string caption;
-  int x = 0;  // the middle of the button's face
+  int x = 0;  // the centre of the button's place (pc::ChoiceCentre)
   int y = 0;
   // The golden picture the page equals when this click is made; empty when
   // no picture is kept of that screen.
@@ -39,8 +40,9 @@ struct Plan {
 
 // The click on a button given by its caption and reference point.
 inline Click On(std::string_view caption, int x, int y, std::string_view screen = {}) {
-  const int x8 = x - x % 8;
-  return {std::string(caption), x8 + 4 * static_cast<int>(caption.size()), y + 3, screen};
+  const pc::PagePoint centre = pc::ChoiceCentre(pastorion::ButtonChoice(
+      {caption, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}));
+  return {std::string(caption), centre.x, centre.y, screen};
 }
 
 using namespace pc::literals;

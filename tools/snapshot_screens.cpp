@@ -6,7 +6,7 @@
 // screen of the Spanish edition, with its text screens, into its es/ folder.
 // With --descriptions it writes instead, on standard output, what each panel
 // screen of the English edition tells a host of itself (its paragraphs and
-// its choices' captions) as one JSON array, for the page's tests.
+// its choices' captions) as one JSON array, for the web page's tests.
 #include <cstdio>
 #include <filesystem>
 #include <string>

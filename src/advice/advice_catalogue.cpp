@@ -1,4 +1,4 @@
-// Index: the 25 pages in the order of the area table, area 1 first.
+// Index: the 25 advice pages in the order of the area table, area 1 first.
 //  1 Leadership control   8 Visitation          15 Youth               22 Administration
 //  2 Home life            9 Evangelical focus   16 Sunday School       23 Leadership example
 //  3 Church attendance   10 Outreach            17 Minister's salary   24 Persecution
@@ -11,9 +11,9 @@
 
 namespace pastorion {
 
-// Each page is stored as it is shown: rows 5 to 21 less the gap row, every
-// row of a paragraph but its last justified to 61 characters by widened gaps
-// and hyphenated word breaks. The gendered rows carry the markers of
+// Each advice page is stored as it is shown: rows 5 to 21 less the gap row,
+// every row of a paragraph but its last justified to 61 characters by widened
+// gaps and hyphenated word breaks. The gendered rows carry the markers of
 // AdviceRow, or their Sister form as husband_text.
 const std::array<AdvicePage, 25>& AdviceCatalogue() {
   static constexpr std::array<AdvicePage, 25> kCatalogue = {{

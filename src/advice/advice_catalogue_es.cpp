@@ -6,13 +6,13 @@ namespace pastorion::es {
 
 using namespace pc::literals;
 
-// Each page is stored as it is shown, with the English page's gap row and so
-// its rows and printed lines: rows 5 to 21 less the gap row, every row of a
+// Each advice page is stored as it is shown, with the English one's gap row and
+// so its rows and printed lines: rows 5 to 21 less the gap row, every row of a
 // paragraph but its last justified to 61 characters by widened gaps and
-// hyphenated breaks between syllables. A page whose wording agrees with the
-// minister's sex (el pastor or la pastora, su esposa or su esposo) holds each
-// row that differs in both forms, the Sister's as husband_text; its rows use
-// no markers, since the markers' words are English.
+// hyphenated breaks between syllables. An advice page whose wording agrees with
+// the minister's sex (el pastor or la pastora, su esposa or su esposo) holds
+// each row that differs in both forms, the Sister's as husband_text; its rows
+// use no markers, since the markers' words are English.
 const std::array<AdvicePage, 25>& AdviceCatalogue() {
   static constexpr std::array<AdvicePage, 25> kCatalogue = {{
       {.area_name = "Control de liderazgo"_cp850,

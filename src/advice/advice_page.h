@@ -10,15 +10,15 @@
 namespace pastorion {
 
 // One stored row. Most rows are fixed text. A gendered row is built anew in
-// every pass from the page's SpouseWord, which holds still while the page
-// runs, so the printer gets the words the screen showed:
+// every pass from the advice page's SpouseWord, which holds still while the
+// advice page runs, so the printer gets the words the screen showed:
 //  - an inserted row: `text` holds the fixed lead and tail with the inserted
 //    words marked by {his} (the minister's own possessive: "her" for a
 //    Sister, "his" otherwise), {wife} (SpouseWord itself) and {he} ("she" for
 //    a Sister, " he" otherwise), each worked out as the row is built;
 //  - a whole-row alternative: `husband_text` is the row shown when SpouseWord
 //    is the edition's word for husband, `text` the row shown otherwise.
-// The markers' words are English; the Spanish pages have whole-row
+// The markers' words are English; the Spanish advice pages have whole-row
 // alternatives alone.
 struct AdviceRow {
   std::string_view text;
@@ -32,7 +32,7 @@ inline constexpr int kAdviceRowsPerPage = 16;
 struct AdvicePage {
   std::string_view area_name;  // as in the area table, matched exactly
   int gap_row;                 // the one blank row between the two paragraphs
-  bool takes_spouse_word;      // the page has gendered rows
+  bool takes_spouse_word;      // the advice page has gendered rows
   // Rows 5 to 21 without the gap row, in order.
   std::array<AdviceRow, kAdviceRowsPerPage> rows;
 };

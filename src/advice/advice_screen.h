@@ -21,17 +21,16 @@ void ShowAdvice(std::string_view name);
 void WriteAdviceLine(std::int16_t row, std::string_view text);
 void AdviceButtonBar();
 void PrintConfirmation();
-// The confirmation again after a print pass that failed: it says which
-// failure it was, and below its buttons that a page may still come out when
-// the printer said so; it sounds the miss buzz, and returns with
-// PrintMirror = 1 for "Print" (the whole page again, as a new job) and 0 for
-// "Cancel".
+// The confirmation again after a print pass that failed: it says which failure
+// it was, and below its buttons that a printed page may still come out when the
+// printer said so; it sounds the miss buzz, and returns with PrintMirror = 1
+// for "Print" (the whole advice page again, as a new job) and 0 for "Cancel".
 void PrintFailed();
-// The pass loop of one page: screen pass, button bar, optional print pass.
+// One advice page's pass loop: screen pass, button bar, optional print pass.
 void RunAdvicePage(const AdvicePage& page, std::string_view spouse_word);
 
-// The advice screens' own buttons in one edition: "Print" and "Continue" on
-// the bar under a page, "Print" and "Cancel" on the print confirmation. The
+// The advice screens' own buttons in one edition: "Print" and "Continue" on the
+// bar under an advice page, "Print" and "Cancel" on the print confirmation. The
 // Quit button follows each pair.
 struct AdviceScreenButtons {
   std::array<Button, 2> bar;

@@ -1,5 +1,5 @@
-// The Spanish edition's buttons of the advice screens: the bar under a page
-// and the print confirmation.
+// The Spanish edition's buttons of the advice screens: the bar under an
+// advice page and the print confirmation.
 #pragma once
 
 #include "advice/advice_screen.h"

@@ -20,6 +20,21 @@ struct Choice {
   friend bool operator==(const Choice&, const Choice&) = default;
 };
 
+// A position on the page.
+struct PagePoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const PagePoint&, const PagePoint&) = default;
+};
+
+// The middle of the choice's rectangle, rounded down: where a click surely
+// lands on it. Every host, test and tool that points at a choice takes this
+// one; the shell helper tests/e2e/button_centre.sh and the browser page's
+// choiceCentre in page.js mirror it, and tests hold them equal to it.
+constexpr PagePoint ChoiceCentre(const Choice& choice) {
+  return {(choice.left + choice.right) / 2, (choice.top + choice.bottom) / 2};
+}
+
 struct ScreenDescription {
   // The screen's text as paragraphs, in reading order.
   std::vector<std::string> text;

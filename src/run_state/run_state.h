@@ -153,7 +153,7 @@ struct RunState {
   // Advice screens and printing.
   std::uint8_t PrintMirror = 0;  // 1: advice rows go to the printer, not the screen
   // The row of the last line sent to the printer; it lives for the whole
-  // run, across print passes and pages.
+  // run, across print passes and advice pages.
   std::int16_t LastPrintedRow = 0;
   // The run-time error number with which the print pass failed; 0 while it
   // has not. Once set, no further line of the pass is sent.

@@ -116,12 +116,14 @@ std::optional<std::size_t> ButtonToolkit::WaitForChoice(std::span<const Button> 
 
 const Button& QuitButtonInEdition() { return InEdition(kQuitButton, es::kQuitButton); }
 
+pc::Choice ButtonChoice(const Button& button) {
+  const ButtonGeometry g(button.caption, button.x, button.y);
+  return {std::string(button.caption), g.left, g.top, g.right, g.bottom};
+}
+
 void OfferChoices(std::span<const Button> buttons) {
   std::vector<pc::Choice> choices;
-  for (const Button& button : buttons) {
-    const ButtonGeometry g(button.caption, button.x, button.y);
-    choices.push_back({std::string(button.caption), g.left, g.top, g.right, g.bottom});
-  }
+  for (const Button& button : buttons) choices.push_back(ButtonChoice(button));
   pc::DescribeChoices(std::move(choices));
 }
 

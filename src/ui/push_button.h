@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+#include "pc/screen_description.h"
 #include "run_state/run_state.h"
 
 namespace pastorion {
@@ -54,6 +55,11 @@ class ButtonToolkit {
 inline constexpr ButtonToolkit MainButtons(&RunState::MainButtons, /*chirp_ends_with_pause=*/true);
 inline constexpr ButtonToolkit AdviceButtons(&RunState::AdviceButtons,
                                              /*chirp_ends_with_pause=*/false);
+
+// The place the button takes a click on, as the screen description gives it:
+// its outer rectangle, edges included. pc::ChoiceCentre of it is where a
+// click, a key or a test points at the button.
+pc::Choice ButtonChoice(const Button& button);
 
 // The screen description's choices: the buttons a wait takes a click on, in
 // the order it tests them, and none once it has taken one or ended.

@@ -36,7 +36,8 @@ for delay_ms in 150 300; do
   click "Continue" 360 382
   click "Continue" 288 345
   # "Very true" on statement 1, once the screen waits for it.
-  x=$((x0 + 294 + 4 * 9)) y=$((y0 + 177 + 3))
+  read -r x y < <(button_centre "Very true" 294 177)
+  x=$((x0 + x)) y=$((y0 + y))
   point_at "$x" "$y" || true
   xdotool click --repeat 2 --delay "$delay_ms" 1
   until_true 5 statement_two_shown || true

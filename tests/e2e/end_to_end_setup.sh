@@ -36,6 +36,7 @@ end_to_end_dir=$(dirname "${BASH_SOURCE[0]}")
 source "$end_to_end_dir/virtual_display.sh"
 source "$end_to_end_dir/private_cupsd.sh"
 source "$end_to_end_dir/terminal_run.sh"
+source "$end_to_end_dir/button_centre.sh"
 start_display "$work"
 start_private_cupsd "$work" "${cupsd_settings:-}"
 

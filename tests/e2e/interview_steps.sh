@@ -24,7 +24,7 @@ flow_broken() {
   end_checks "the flow"
 }
 
-# click CAPTION X Y [NEXT]: the centre of the button with that caption at that
+# click CAPTION X Y [NEXT]: the centre (button_centre) of the button with that caption at that
 # reference position, pressed and released by the hand. The program shows its
 # arrow once it waits for a click and hides it as it takes one, so the press
 # waits for the one and is held until the other; every click thus lands on
@@ -33,8 +33,9 @@ flow_broken() {
 # picture that has not changed, the click missed, and NEXT never came. Each
 # step that never comes ends the run at once, saying so.
 click() {
-  local x8=$(($2 - $2 % 8))
-  local x=$((x0 + x8 + 4 * ${#1})) y=$((y0 + $3 + 3)) before
+  local x y before
+  read -r x y < <(button_centre "$1" "$2" "$3")
+  x=$((x0 + x)) y=$((y0 + y))
   point_at "$x" "$y" || flow_broken "no arrow came to \"$1\" at ($x, $y) within 20 s"
   [ -z "${4:-}" ] || before=$(screen_digest)
   hand mousedown 1

@@ -53,12 +53,6 @@ steps=(
 # The program's own arrow at a page position.
 arrow_on_page() { arrow_at $((x0 + $1)) $((y0 + $2)); }
 
-# The middle of a button's outer rectangle: where the keys put the pointer.
-centre() {  # centre CAPTION X Y
-  local x8=$(($2 - $2 % 8))
-  echo "$((x8 + 4 * ${#1} - 1)) $(($3 + 3))"
-}
-
 # The window's 640 x 480 pixels as the screen shows them, as a PPM picture.
 window_pixels() {
   pixel 0 0 >/dev/null  # reads the screen file's layout
@@ -144,7 +138,7 @@ run_by() {
   : >"$work/$hand.pictures"
   for step in "${steps[@]}"; do
     IFS='|' read -r waits caption reference keys last <<<"$step"
-    read -r cx cy < <(centre "$caption" $reference)
+    read -r cx cy < <(button_centre "$caption" $reference)
     [ "$waits" == "-" ] || read -r x y <<<"$waits"
     if ! until_true 10 screen_waits "$x" "$y" "${last:-}" "$clicked"; then
       check "the screen of \"$caption\" waits with the arrow at ($x, $y) ($hand)" "waiting" \

@@ -16,7 +16,7 @@ constexpr int kStatements = 100;
 constexpr int kAreas = 25;
 constexpr int kConsoleWriteFault = 160;
 
-// A page as the printer gets it: its rows with one empty line at the
+// An advice page as the printer gets it: its rows with one empty line at the
 // paragraph break, then two empty lines.
 std::vector<std::string> PrintedPage(const pastorion::AdvicePage& page,
                                      const std::string& spouse_word) {
@@ -63,8 +63,8 @@ void CheckExitCode(const RunPlan& plan, const RunOutcome& outcome, Faults& fault
 
 // Every write is one whole line; a failed write ends its job, and a job the
 // printer refused when it was finished was refused because it was made to;
-// each job is a shortlisted area's page, whole, or cut off only by a failed
-// write. A failure ends the print pass, never the run.
+// each job is a shortlisted area's advice page, whole, or cut off only by a
+// failed write. A failure ends the print pass, never the run.
 void CheckPrintout(const RunPlan& plan, const RunOutcome& outcome, Faults& faults) {
   int lines_tried = 0;
   bool line_failed = false;
@@ -107,7 +107,7 @@ void CheckPrintout(const RunPlan& plan, const RunOutcome& outcome, Faults& fault
     }
     if (!matched) {
       faults.push_back("print job " + std::to_string(j + 1) +
-                       " is not a shortlisted area's page, whole or cut off by a failure");
+                       " is not a shortlisted area's advice page, whole or cut off by a failure");
     }
   }
 

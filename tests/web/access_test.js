@@ -95,10 +95,11 @@ test('a whole interview by keyboard reaches the mouse run\'s diagnosis and ends 
   const diagnosis = session.plan.clicks.findIndex((click) => click.screen === 'diagnosis_s1');
   for (const click of session.plan.clicks.slice(0, diagnosis)) await choose(page, click.caption);
   await untilChoices(page, [...session.plan.shortlist, 'Quit']);
-  // The focus came back to the first button, and the arrow with it.
+  // The focus came back to the first button, and the arrow with it, on the
+  // centre the C++ hosts point at (the planned click).
   const first = session.plan.clicks[diagnosis];
-  await driver.until('the arrow on the first area', () => driver.arrowAt(page, first.x - 1, first.y));
-  await driver.expectGolden(session.browser, page, 'diagnosis_s1', { x: first.x - 1, y: first.y });
+  await driver.until('the arrow on the first area', () => driver.arrowAt(page, first.x, first.y));
+  await driver.expectGolden(session.browser, page, 'diagnosis_s1', { x: first.x, y: first.y });
   await choose(page, 'Quit');
   await driver.until('the closing notice in the mirror', async () =>
     (await paragraphs(page, '#screen-text')).some((line) => line.includes('God bless you')),

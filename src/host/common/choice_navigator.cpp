@@ -5,19 +5,15 @@
 namespace pastorion::host {
 namespace {
 
-bool Contains(const pc::Choice& choice, PagePoint point) {
+bool Contains(const pc::Choice& choice, pc::PagePoint point) {
   return choice.left <= point.x && point.x <= choice.right && choice.top <= point.y &&
          point.y <= choice.bottom;
 }
 
 }  // namespace
 
-PagePoint ChoiceCentre(const pc::Choice& choice) {
-  return {(choice.left + choice.right) / 2, (choice.top + choice.bottom) / 2};
-}
-
-std::optional<PagePoint> StepToChoice(std::span<const pc::Choice> choices, PagePoint pointer,
-                                      ChoiceStep step) {
+std::optional<pc::PagePoint> StepToChoice(std::span<const pc::Choice> choices,
+                                          pc::PagePoint pointer, ChoiceStep step) {
   if (choices.empty()) return std::nullopt;
   const std::size_t count = choices.size();
   // The program takes a click on the first choice that holds it; so does this.
@@ -40,7 +36,7 @@ std::optional<PagePoint> StepToChoice(std::span<const pc::Choice> choices, PageP
       to = count - 1;
       break;
   }
-  return ChoiceCentre(choices[to]);
+  return pc::ChoiceCentre(choices[to]);
 }
 
 }  // namespace pastorion::host

@@ -1,5 +1,5 @@
-// How a host decides the user's language (pc::MachineSetup::language): by
-// name, from a command line or a page, and by GNU's variables on a desktop.
+// How a host decides the user's language (pc::MachineSetup::language): by name,
+// from a command line or the web page, and by GNU's variables on a desktop.
 #pragma once
 
 #include <functional>

@@ -51,7 +51,7 @@ bool KeyboardAccess::TakeMotion(int x, int y) {
   // Reports come in the order of the moves: those before the one reported
   // will not come any more.
   const auto reported =
-      std::find(unreported_moves_.begin(), unreported_moves_.end(), host::PagePoint{x, y});
+      std::find(unreported_moves_.begin(), unreported_moves_.end(), pc::PagePoint{x, y});
   if (reported != unreported_moves_.end()) {
     unreported_moves_.erase(unreported_moves_.begin(), reported + 1);
     return false;
@@ -76,7 +76,7 @@ bool KeyboardAccess::Take(const SDL_KeyboardEvent& key, std::vector<pc::PointerE
   }
   const std::optional<ChoiceStep> step = StepFor(code, key.keysym.mod);
   if (!step) return false;
-  const std::optional<host::PagePoint> to = host::StepToChoice(choices_, pointer_, *step);
+  const std::optional<pc::PagePoint> to = host::StepToChoice(choices_, pointer_, *step);
   if (!to) return true;
   pointer_ = *to;
   moved_ = true;

@@ -44,10 +44,10 @@ class KeyboardAccess {
   // have not come yet, oldest first. A move may go unreported (to where the
   // pointer already stands, say), so only the last few are kept.
   static constexpr std::size_t kUnreportedMovesKept = 4;
-  std::vector<host::PagePoint> unreported_moves_;
+  std::vector<pc::PagePoint> unreported_moves_;
 
   std::vector<pc::Choice> choices_;
-  host::PagePoint pointer_;
+  pc::PagePoint pointer_;
   bool moved_ = false;  // by a key, since the system's pointer was last moved
 };
 

@@ -549,6 +549,13 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
     buttons[to].focus();
   });
 
+  // The middle of a choice's rectangle, rounded down, as [x, y]: where a
+  // choice button points. It mirrors pc::ChoiceCentre; tests/web/access_test.js
+  // holds the two equal (the arrow a button brings stands on the C++ centre).
+  function choiceCentre(left, top, right, bottom) {
+    return [Math.floor((left + right) / 2), Math.floor((top + bottom) / 2)];
+  }
+
   // `withdrawn`: the program takes no choice for now, on a screen that goes
   // on; its next choices are a new screen's.
   function showChoices(lines, withdrawn) {
@@ -567,7 +574,7 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
         const words = line.split(' ');
         const [left, top, right, bottom] = words.slice(0, 4).map(Number);
         const button = choiceButtons[i];
-        button.centre = [Math.floor((left + right) / 2), Math.floor((top + bottom) / 2)];
+        button.centre = choiceCentre(left, top, right, bottom);
         const text = words.slice(4).join(' ');
         if (button.textContent !== text) button.textContent = text;
       });
