@@ -31,7 +31,9 @@ function watchTaps() {
         const take = settings.page.takeEvents;
         settings.page.takeEvents = function (maxEvents) {
           const events = take.call(this, maxEvents);
-          for (let i = 0; i < events.length; i += 4) if (events[i] === 1) window.presses.push(performance.now());
+          // Five numbers an event (src/host/web/page_bridge.cpp): kind, x, y,
+          // button, time; kind 1 is a press.
+          for (let i = 0; i < events.length; i += 5) if (events[i] === 1) window.presses.push(performance.now());
           return events;
         };
         return make(settings);
