@@ -60,7 +60,7 @@ test('the greeting holds its text and its buttons by name for assistive technolo
   walk(await page.accessibility.snapshot());
   const named = (...roles) =>
     nodes.filter((node) => roles.includes(node.role)).map((node) => node.name);
-  assert.deepStrictEqual(named('button'), ['Show as text', 'Fine!', 'Middling', 'Terrible!', 'Quit']);
+  assert.deepStrictEqual(named('button'), ['Show as text', 'Español', 'Fine!', 'Middling', 'Terrible!', 'Quit']);
   const said = nodes.map((node) => node.name || '');
   for (const line of ['Good morning!', "How's the ministry treating you this morning?"]) {
     assert.ok(said.includes(line), `the tree says "${line}"`);

@@ -41,8 +41,10 @@ function layout(page) {
       reading: document.documentElement.classList.contains('reading'),
       overflow: document.documentElement.scrollWidth - window.innerWidth,
       picture: box(document.getElementById('screen')),
-      view: box(document.getElementById('view')),
-      viewText: parseFloat(getComputedStyle(document.getElementById('view')).fontSize),
+      switches: ['view', 'language'].map((id) => ({
+        ...box(document.getElementById(id)),
+        text: parseFloat(getComputedStyle(document.getElementById(id)).fontSize),
+      })),
       text: [...document.getElementById('screen-text').children].map((p) => ({
         size: parseFloat(getComputedStyle(p).fontSize),
         width: p.getBoundingClientRect().width,
@@ -87,16 +89,16 @@ test('each window gets its view: large type and buttons on phones, the picture f
     const shown = await layout(page);
     assert.strictEqual(shown.reading, expected, `the reading view ${at}`);
     assert.ok(shown.overflow <= 0, `nothing overflows ${at} (${shown.overflow} px)`);
-    // For a finger the switch is a target of its own; for a mouse it leaves
-    // the picture 95 % of the window.
-    if (viewport.hasTouch) {
-      assert.ok(shown.view.width >= 44 && shown.view.height >= 44, `the switch ${JSON.stringify(shown.view)} ${at}`);
-      assert.strictEqual(shown.viewText, 16, `the switch's text ${at}`);
+    // For a finger each switch is a target of its own; for a mouse they
+    // leave the picture 95 % of the window.
+    for (const button of viewport.hasTouch ? shown.switches : []) {
+      assert.ok(button.width >= 44 && button.height >= 44, `a switch ${JSON.stringify(button)} ${at}`);
+      assert.strictEqual(button.text, 16, `a switch's text ${at}`);
     }
     if (!expected) {
       const limiting = Math.max(shown.picture.width / viewport.width, shown.picture.height / viewport.height);
       if (!viewport.hasTouch) assert.ok(limiting >= 0.95, `the picture fills ${limiting} ${at}`);
-      assert.ok(gap(shown.view, shown.picture) >= 0, `the switch is off the picture ${at}`);
+      for (const button of shown.switches) assert.ok(gap(button, shown.picture) >= 0, `the switches are off the picture ${at}`);
       await page.close();
       continue;
     }
@@ -105,8 +107,8 @@ test('each window gets its view: large type and buttons on phones, the picture f
       assert.ok(size >= 16, `text of ${size} px ${at}`);
       assert.ok(width <= 34 * size + 0.5, `lines ${width} px wide ${at}`);
     }
-    const buttons = [shown.view, ...shown.answers, ...shown.apart];
-    assert.strictEqual(buttons.length, 7, at);
+    const buttons = [...shown.switches, ...shown.answers, ...shown.apart];
+    assert.strictEqual(buttons.length, 8, at);
     for (const [i, button] of buttons.entries()) {
       assert.ok(button.height >= 48, `button ${i} is ${button.height} px tall ${at}`);
       for (const other of buttons.slice(i + 1)) {
@@ -215,7 +217,7 @@ test('in the reading view what is shown is what assistive technology reads, once
   };
   walk(await page.accessibility.snapshot());
   const named = (...roles) => nodes.filter((node) => roles.includes(node.role)).map((node) => node.name);
-  assert.deepStrictEqual(named('button'), ['Show the picture', 'Fine!', 'Middling', 'Terrible!', 'Quit']);
+  assert.deepStrictEqual(named('button'), ['Show the picture', 'Español', 'Fine!', 'Middling', 'Terrible!', 'Quit']);
   assert.deepStrictEqual(named('img', 'image'), [], 'no picture');
   assert.deepStrictEqual(named('heading'), ['Good morning!']);
   // The page itself (the first node) is named by its title.
@@ -301,7 +303,7 @@ test('light or dark as the system is, the reading view\'s text and buttons stand
     });
     const pageLight = contrast(colours.page, [0, 0, 0]) > contrast(colours.page, [255, 255, 255]);
     assert.strictEqual(pageLight, scheme === 'light', `a ${scheme} page: ${colours.page}`);
-    assert.strictEqual(colours.texts.length, 10, 'the title, the statement, its instruction and 7 buttons');
+    assert.strictEqual(colours.texts.length, 11, 'the title, the statement, its instruction and 8 buttons');
     for (const { what, text, behind, border } of colours.texts) {
       const ratio = contrast(text, behind);
       assert.ok(ratio >= 4.5, `"${what}" in ${scheme}: ${text} on ${behind} is ${ratio.toFixed(2)}:1`);

@@ -4,77 +4,71 @@
 // browser goes through them.
 'use strict';
 
-// The program's instruction sentences that speak of a mouse, of clicking on
-// bars and boxes, of a list "on the left" or of a printer to put on-line, in
-// the words the reading view shows them in: its choices are buttons below
-// the text, for a finger, a pen, a mouse or a key. Each key is a sentence as
-// the screen's description gives it (blanks squeezed, split words joined);
-// a "#" stands for the digit a summary puts in, and the same digit goes into
-// its words. Every other sentence is shown as the program wrote it.
-const kReadingWords = [
-  ['Please use your left mouse button to click on the appropriate box.', 'Please choose the answer below.'],
-  ['Please click on the bar that reflects your choice.', 'Choose the answer that fits best.'],
-  [
-    'However, you might like to give some attention to the six areas listed on the left.',
-    'However, you might like to give some attention to the six areas listed below.',
+// The program's instruction sentences, in each edition, that speak of a
+// mouse, of clicking on bars and boxes, of a list "on the left" or of a
+// printer to put on-line, in the words the reading view shows them in: its
+// choices are buttons below the text, for a finger, a pen, a mouse or a
+// key. Each sentence is written once, "[program's|view's]" where the two
+// differ: the program's is the key, as the screen's description gives it
+// (blanks squeezed, split words joined); a "#" stands for the digit a
+// summary puts in, and the same digit goes into its words. Every other
+// sentence is shown as the program wrote it.
+const kReadingSentences = {
+  en: [
+    'Please [use your left mouse button to click on the appropriate box|choose the answer below].',
+    '[Please click on the bar that reflects your choice|Choose the answer that fits best].',
+    'However, you might like to give some attention to the six areas listed [on the left|below].',
+    'However, the first item on the list [on the left|below] would seem to be a potentially serious problem area.',
+    'The first # items on the list [on the left|below] would seem to be potentially serious problem areas.',
+    'The first # items on the list [on the left|below] would deserve serious attention.',
+    'In fact all # items on the list [on the left|below] would seem to be potentially serious problem areas.',
+    'In fact the first # items on the list [on the left|below] would seem to be potentially serious problem areas.',
+    'On the list [on the left|below], only the first item would seem to be a potentially serious problem area.',
+    '[Click on|Choose] any of the [boxes|areas] [on the left|below] to display point for point suggestions.',
+    '[Please make sure your printer is ON-LINE, then click on|Choose] "Print" to print, or [on |]"Cancel" to cancel printing.',
+    'Check it and [click on|choose] "Print" to print again, or [on |]"Cancel" to cancel printing.',
+    'Put paper in it and [click on|choose] "Print" to print again, or [on |]"Cancel" to cancel printing.',
   ],
-  [
-    'However, the first item on the list on the left would seem to be a potentially serious problem area.',
-    'However, the first item on the list below would seem to be a potentially serious problem area.',
+  es: [
+    'Por favor, [haga clic con el botón izquierdo del ratón en|elija abajo] la respuesta que corresponda.',
+    '[Haga clic en la barra|Elija la respuesta] que mejor refleje su [respuesta|situación].',
+    'No obstante, quizá le convenga prestar atención a las seis áreas de la lista de [la izquierda|abajo].',
+    'Sin embargo, el primer punto de la lista de [la izquierda|abajo] parece ser un área problemática potencialmente grave.',
+    'Los # primeros puntos de la lista de [la izquierda|abajo] parecen ser áreas problemáticas potencialmente graves.',
+    'Los # primeros puntos de la lista de [la izquierda|abajo] merecen una atención seria.',
+    'De hecho, los # puntos de la lista de [la izquierda|abajo] parecen ser áreas problemáticas potencialmente graves.',
+    'De la lista de [la izquierda|abajo], solo el primer punto parece ser un área problemática potencialmente grave.',
+    'De hecho, parece que los # primeros puntos de la lista de [la izquierda|abajo] son áreas problemáticas potencialmente graves.',
+    '[Haga clic en|Elija] cualquiera de [los|las] [botones|áreas] de [la izquierda|abajo] para ver sugerencias punto por punto.',
+    '[Asegúrese de que su impresora esté EN LÍNEA y luego haga clic en|Elija] "Imprimir" para imprimir o [en |]"Cancelar" para cancelar.',
+    'Revísela y [haga clic en|elija] "Imprimir" para reintentar o [en |]"Cancelar".',
+    'Póngale papel y [haga clic en|elija] "Imprimir" para reintentar o [en |]"Cancelar".',
   ],
-  [
-    'The first # items on the list on the left would seem to be potentially serious problem areas.',
-    'The first # items on the list below would seem to be potentially serious problem areas.',
-  ],
-  [
-    'The first # items on the list on the left would deserve serious attention.',
-    'The first # items on the list below would deserve serious attention.',
-  ],
-  [
-    'In fact all # items on the list on the left would seem to be potentially serious problem areas.',
-    'In fact all # items on the list below would seem to be potentially serious problem areas.',
-  ],
-  [
-    'In fact the first # items on the list on the left would seem to be potentially serious problem areas.',
-    'In fact the first # items on the list below would seem to be potentially serious problem areas.',
-  ],
-  [
-    'On the list on the left, only the first item would seem to be a potentially serious problem area.',
-    'On the list below, only the first item would seem to be a potentially serious problem area.',
-  ],
-  [
-    'Click on any of the boxes on the left to display point for point suggestions.',
-    'Choose any of the areas below to display point for point suggestions.',
-  ],
-  [
-    'Please make sure your printer is ON-LINE, then click on "Print" to print, or on "Cancel" to cancel printing.',
-    'Choose "Print" to print, or "Cancel" to cancel printing.',
-  ],
-  [
-    'Check it and click on "Print" to print again, or on "Cancel" to cancel printing.',
-    'Check it and choose "Print" to print again, or "Cancel" to cancel printing.',
-  ],
-  [
-    'Put paper in it and click on "Print" to print again, or on "Cancel" to cancel printing.',
-    'Put paper in it and choose "Print" to print again, or "Cancel" to cancel printing.',
-  ],
-];
+};
+const kReadingWords = {};
+for (const [language, sentences] of Object.entries(kReadingSentences)) {
+  kReadingWords[language] = sentences.map((both) => [1, 2].map((side) => both.replace(/\[([^|]*)\|([^\]]*)\]/g, `$${side}`)));
+}
 
 // A key matches a whole sentence: at the start of the paragraph or after
 // the end of one, and up to the end of the paragraph or a blank.
-const kReadingPatterns = kReadingWords.map(([sentence, words]) => {
-  const literal = sentence.replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace('#', '(\\d)');
-  return { sentence, words, pattern: new RegExp('(^|[.!?] )' + literal + '(?= |$)', 'g') };
-});
+const kReadingPatterns = {};
+for (const [language, table] of Object.entries(kReadingWords)) {
+  const patterns = table.map(([sentence, words]) => {
+    const literal = sentence.replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace('#', '(\\d)');
+    return { sentence, words, pattern: new RegExp('(^|[.!?] )' + literal + '(?= |$)', 'g') };
+  });
+  patterns.any = new RegExp(patterns.map(({ pattern }) => pattern.source).join('|'));
+  kReadingPatterns[language] = patterns;
+}
 
-const kAnyReadingKey = new RegExp(kReadingPatterns.map(({ pattern }) => pattern.source).join('|'));
-
-// The paragraph in the reading view's words; the keys that matched go into
-// `used` when it is given.
-function inReadingWords(paragraph, used) {
-  if (!kAnyReadingKey.test(paragraph)) return paragraph;
+// The paragraph of the edition in `language` in the reading view's words;
+// the keys that matched go into `used` when it is given.
+function inReadingWords(paragraph, language, used) {
+  const patterns = kReadingPatterns[language];
+  if (!patterns.any.test(paragraph)) return paragraph;
   let text = paragraph;
-  for (const { sentence, words, pattern } of kReadingPatterns) {
+  for (const { sentence, words, pattern } of patterns) {
     text = text.replace(pattern, (match, before, digit) => {
       if (used) used.add(sentence);
       return before + (typeof digit === 'string' ? words.replace('#', digit) : words);
@@ -84,10 +78,75 @@ function inReadingWords(paragraph, used) {
 }
 
 // The tests of the table load this file in node, where there is no page.
-if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords };
+if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords, pageLanguage };
+
+// The page's own words, in English and in Spanish: the program's captions
+// by which it tells its screens apart, and what the page says itself.
+const kPageWords = {
+  name: ['English', 'Español'],
+  veryTrue: ['Very true', 'Muy cierto'],
+  fine: ['Fine!', '¡Bien!'],
+  brother: ['Brother', 'Hermano'],
+  cancel: ['Cancel', 'Cancelar'],
+  print: ['Print', 'Imprimir'],
+  information: ['Information', 'Información'],
+  continue: ['Continue', 'Continuar'],
+  backUp: ['Back up', 'Atrás'],
+  quit: ['Quit', 'Salir'],
+  yourAnswer: ['Your answer', 'Su respuesta'],
+  printing: ['Printing', 'Impresión'],
+  advicePage: ['Advice page', 'Página de consejos'],
+  nextStep: ['Next step', 'Siguiente paso'],
+  areas: ['Areas', 'Áreas'],
+  leave: ['Leave Pastorion?', '¿Salir de Pastorion?'],
+  answersLost: [' Your answers will be lost.', ' Se perderán sus respuestas.'],
+  resultsLost: [' Your results will be lost.', ' Se perderán sus resultados.'],
+  leaveButton: ['Leave', 'Salir'],
+  stayButton: ['Stay', 'Quedarse'],
+  again: ['Start again', 'Empezar de nuevo'],
+  picture: ['Show the picture', 'Ver la imagen'],
+  text: ['Show as text', 'Ver como texto'],
+  screen: [
+    "Pastorion's screen; what it says and its buttons follow",
+    'Pantalla de Pastorion; a continuación, lo que dice y sus botones',
+  ],
+  restart: [
+    'Start again in Spanish? Your answers so far will be lost.',
+    '¿Empezar de nuevo en inglés? Se perderán sus respuestas.',
+  ],
+  noWasm: [
+    'Pastorion needs a browser with WebAssembly; this one has none.',
+    'Pastorion necesita un navegador con WebAssembly; este no lo tiene.',
+  ],
+  notLoaded: ['Pastorion could not load ', 'Pastorion no pudo cargar '],
+  stopped: ['Pastorion stopped: ', 'Pastorion se detuvo: '],
+  notStarted: ['Pastorion could not start: ', 'Pastorion no pudo iniciarse: '],
+  fromDisk: [
+    'This page is for a web server. To open Pastorion from disk, open pastorion.html instead.',
+    'Esta página es para un servidor web. Para abrir Pastorion desde el disco, abra pastorion.html.',
+  ],
+};
+const kLanguages = ['en', 'es'];
+
+// The page's language: "#es" or "#en" in its address, else the first of the
+// browser's languages that is Spanish or English, else English.
+function pageLanguage(hash, languages) {
+  const asked = hash.slice(1);
+  if (kLanguages.includes(asked)) return asked;
+  for (const tag of languages) {
+    const primary = tag.toLowerCase().split('-')[0];
+    if (kLanguages.includes(primary)) return primary;
+  }
+  return 'en';
+}
 
 (function () {
   if (typeof document === 'undefined') return;
+  const language = pageLanguage(location.hash, navigator.languages || [navigator.language || '']);
+  const edition = kLanguages.indexOf(language);
+  const other = kLanguages[1 - edition];
+  const words = {};
+  for (const key in kPageWords) words[key] = kPageWords[key][edition];
   const main = document.querySelector('main');
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', { alpha: false });
@@ -97,7 +156,16 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
   const sharp = document.getElementById('sharp');
   const sharpContext = sharp.getContext('2d', { alpha: false });
   const viewSwitch = document.getElementById('view');
+  const languageSwitch = document.getElementById('language');
+  const switches = document.getElementById('switches');
   const mirror = document.getElementById('mirror');
+
+  document.documentElement.lang = language;
+  canvas.setAttribute('aria-label', words.screen);
+  again.querySelector('a').textContent = words.again;
+  viewSwitch.textContent = words.text;
+  languageSwitch.lang = other;
+  languageSwitch.textContent = kPageWords.name[1 - edition];
 
   function showMessage(text) {
     message.textContent = text;
@@ -105,7 +173,7 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
     canvas.hidden = true;
     sharp.hidden = true;
     mirror.hidden = true;
-    viewSwitch.hidden = true;
+    switches.hidden = true;
     again.hidden = true;
   }
 
@@ -116,8 +184,9 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
   // between them. The copy's factor is the first to leave the middle of
   // every page pixel a device pixel of its own colour (a bilinear filter
   // leaves (factor - 1) / factor of it clean), within a copy's memory. The
-  // view switch stands top right, beside or above the picture where there
-  // is room, else above it, the picture lower.
+  // switches stand top right, one above the other beside or above the
+  // picture where there is room, else side by side above it, the picture
+  // lower.
   const kLargestCopyFactor = 6;
   let sharpFactor = 0;
 
@@ -141,10 +210,12 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
     let height = window.innerHeight - below;
     let above = 0;
     let scale = Math.min(width / canvas.width, height / canvas.height);
-    const besideRoom = (width - canvas.width * scale) / 2 - viewSwitch.offsetWidth;
-    const aboveRoom = (height - canvas.height * scale) / 2 - viewSwitch.offsetHeight;
+    main.classList.remove('above');
+    const besideRoom = (width - canvas.width * scale) / 2 - switches.offsetWidth;
+    const aboveRoom = (height - canvas.height * scale) / 2 - switches.offsetHeight;
     if (besideRoom < 0 && aboveRoom < 0) {
-      above = viewSwitch.offsetHeight;
+      main.classList.add('above');
+      above = switches.offsetHeight;
       height -= above;
       scale = Math.min(width / canvas.width, height / canvas.height);
     }
@@ -194,7 +265,7 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
     if (wanted !== reading) {
       reading = wanted;
       document.documentElement.classList.toggle('reading', reading);
-      viewSwitch.textContent = reading ? 'Show the picture' : 'Show as text';
+      viewSwitch.textContent = reading ? words.picture : words.text;
       announcement.replaceChildren();
       if (asking !== null) stay();
       showScreenText();
@@ -208,6 +279,17 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
     showView();
   });
   window.addEventListener('resize', showView);
+
+  // The other language: at once while the program still waits on the
+  // first choice (the mood) or has not yet shown it, else once the user
+  // agrees, since the interview starts again. The page opens anew with the
+  // language in its address, which stores nothing.
+  let firstChoiceTaken = false;
+  languageSwitch.addEventListener('click', () => {
+    if (firstChoiceTaken && !window.confirm(words.restart)) return;
+    location.hash = other;
+    location.reload();
+  });
   if (window.screen && screen.orientation) screen.orientation.addEventListener('change', showView);
   coarse.addEventListener('change', showView);
 
@@ -365,10 +447,12 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
   const questionText = document.getElementById('question-text');
   const leaveButton = document.getElementById('leave');
   const stayButton = document.getElementById('stay');
+  leaveButton.textContent = words.leaveButton;
+  stayButton.textContent = words.stayButton;
   // Choices that stand apart from the answers, below them, out of a sliding
   // finger's way.
-  const kApart = ['Back up', 'Quit'];
-  const kQuit = 'Quit';
+  const kApart = [words.backUp, words.quit];
+  const kQuit = words.quit;
   // A new screen's choices, and the question before Quit, take no tap, click
   // or key for this long from the frame that first shows them, and look
   // unavailable. Nobody answers a screen that soon after seeing it (a bare
@@ -381,19 +465,20 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
   // What a screen's choices are, told by the first of these captions among
   // them: the name of their group and the question before Quit. The
   // diagnosis's choices are the areas, which no table names.
-  const kLeave = 'Leave Pastorion?';
-  const kAnswersLost = kLeave + ' Your answers will be lost.';
-  const kResultsLost = kLeave + ' Your results will be lost.';
+  const kLeave = words.leave;
+  const kAnswersLost = kLeave + words.answersLost;
+  const kResultsLost = kLeave + words.resultsLost;
+  const kMood = { caption: words.fine, group: words.yourAnswer, question: kLeave };
   const kScreens = [
-    { caption: 'Very true', group: 'Your answer', question: kAnswersLost, statement: true },
-    { caption: 'Fine!', group: 'Your answer', question: kLeave },
-    { caption: 'Brother', group: 'Your answer', question: kLeave },
-    { caption: 'Cancel', group: 'Printing', question: kResultsLost },
-    { caption: 'Print', group: 'Advice page', question: kResultsLost },
-    { caption: 'Information', group: 'Next step', question: kLeave },
-    { caption: 'Continue', group: 'Next step', question: kLeave },
+    { caption: words.veryTrue, group: words.yourAnswer, question: kAnswersLost, statement: true },
+    kMood,
+    { caption: words.brother, group: words.yourAnswer, question: kLeave },
+    { caption: words.cancel, group: words.printing, question: kResultsLost },
+    { caption: words.print, group: words.advicePage, question: kResultsLost },
+    { caption: words.information, group: words.nextStep, question: kLeave },
+    { caption: words.continue, group: words.nextStep, question: kLeave },
   ];
-  const kAreas = { group: 'Areas', question: kResultsLost };
+  const kAreas = { group: words.areas, question: kResultsLost };
   let shownScreen = kAreas;
   let shownTexts = [];
   let shownChoices = '';
@@ -431,7 +516,7 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
   // page has for its own.
   function showScreenText() {
     const headingAt = shownTexts.length > 1 && shownTexts[0] === document.title ? 1 : 0;
-    const texts = reading ? shownTexts.map((text) => inReadingWords(text)) : shownTexts;
+    const texts = reading ? shownTexts.map((text) => inReadingWords(text, language)) : shownTexts;
     showParagraphs(screenText, texts, headingAt);
   }
 
@@ -580,6 +665,7 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
       });
       const captions = choiceButtons.map((button) => button.textContent);
       shownScreen = kScreens.find((kind) => captions.includes(kind.caption)) || kAreas;
+      if (list.length > 0) firstChoiceTaken = shownScreen !== kMood;
       if (list.length > 0) choiceBox.setAttribute('aria-label', shownScreen.group);
       else choiceBox.removeAttribute('aria-label');
       mirror.classList.toggle('statement', shownScreen.statement === true);
@@ -796,21 +882,22 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
       .then((bytes) => WebAssembly.instantiate(bytes, imports))
       .then(
         (result) => receive(result.instance, result.module),
-        (error) => showMessage('Pastorion could not load pastorion.wasm: ' + error.message),
+        (error) => showMessage(words.notLoaded + 'pastorion.wasm: ' + error.message),
       );
     return {};
   }
 
   function start(inlined) {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-      showMessage('Pastorion needs a browser with WebAssembly; this one has none.');
+      showMessage(words.noWasm);
       return;
     }
     showView();
     const settings = {
       page,
+      arguments: [language],
       onAbort(what) {
-        showMessage('Pastorion stopped: ' + what);
+        showMessage(words.stopped + what);
       },
     };
     if (!inlined) settings.instantiateWasm = loadBeside;
@@ -819,7 +906,7 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
         program = module;
         forbidConnections();
       },
-      (error) => showMessage('Pastorion could not start: ' + error),
+      (error) => showMessage(words.notStarted + error),
     );
   }
 
@@ -827,12 +914,12 @@ if (typeof module === 'object') module.exports = { kReadingWords, inReadingWords
     start(true);
   } else if (location.protocol === 'file:') {
     // A browser fetches nothing beside a page opened from disk.
-    showMessage('This page is for a web server. To open Pastorion from disk, open pastorion.html instead.');
+    showMessage(words.fromDisk);
   } else {
     const script = document.createElement('script');
     script.src = 'pastorion.js';
     script.onload = () => start(false);
-    script.onerror = () => showMessage('Pastorion could not load pastorion.js.');
+    script.onerror = () => showMessage(words.notLoaded + 'pastorion.js.');
     document.body.append(script);
   }
 })();
