@@ -227,6 +227,15 @@ async function viewportPoint(page, x, y) {
   );
 }
 
+// What the page holds of the program's description of its screen: its
+// text, and how many of its choices the program takes now.
+function describedScreen(page) {
+  return page.evaluate(() => ({
+    text: document.getElementById('screen-text').textContent,
+    available: document.querySelectorAll('#choices button:not([aria-disabled="true"])').length,
+  }));
+}
+
 // A move to where the pointer already is makes no event: every other move
 // made again goes a pixel aside, and the next one back.
 function nudge(attempt) {
@@ -278,9 +287,17 @@ class Finger {
     }
     throw new Error(`the arrow never came to the finger at (${x}, ${y})`);
   }
-  async click(x, y) {
+  // The arrow goes as soon as the program sees the press, but it reads the
+  // pointer again to tell which choice the tap is on: a finger put down
+  // before it has answered would move the pointer under that test. It has
+  // answered once its choices are withdrawn, or its screen is another.
+  async click() {
+    const tapped = await describedScreen(this.page);
     await this.page.touchscreen.touchEnd();
-    await until('the tap to be taken', async () => !(await arrowAt(this.page, x, y)));
+    await until('the tap to be taken', async () => {
+      const shown = await describedScreen(this.page);
+      return shown.available === 0 || shown.text !== tapped.text;
+    });
   }
 }
 
