@@ -10,6 +10,7 @@
 #include "../tools/dialogue_screens.h"
 #include "host/script/png_image.h"
 #include "program_fixture.h"
+#include "skip_with_both_buttons.h"
 #include "questionnaire/statement_bank.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
@@ -18,25 +19,10 @@ namespace {
 
 using pastorion_test::ProgramWorld;
 using pastorion_test::ReadRow;
+using pastorion_test::SkipWithBothButtons;
 using Hand = script::ScriptedHand;
 using Steps = std::function<void(Hand&)>;
 namespace click = dialogue_screens::click;
-
-// Both buttons held beside every button: the left one first, which misses,
-// then the right one, pressed during the miss and still held when the wait
-// looks again; both released at once. The hand then rests past the
-// next screen's pauses, so that a click after it comes while that screen
-// waits.
-void SkipWithBothButtons(Hand& h) {
-  h.Wait(10)
-      .Move(320, 140)
-      .Press(script::kLeftButton)
-      .Wait(100)
-      .Press(script::kRightButton)
-      .Wait(1)
-      .ReleaseBoth()
-      .Wait(1000);
-}
 
 Steps Then(std::vector<Steps> steps) {
   return [steps = std::move(steps)](Hand& h) {

@@ -17,6 +17,7 @@
 #include "pc/host.h"
 #include "pc/machine.h"
 #include "run_state/run_state.h"
+#include "../skip_with_both_buttons.h"
 
 namespace back_to_back {
 
@@ -72,20 +73,6 @@ inline void ClickShortlistEntry(script::ScriptedHand& hand, int n) {
   Click(hand, "A", 95, 157 + 40 * (n - 1));
 }
 
-// Both buttons held beside every button, the left one first: a miss, then
-// the wait ends without a choice. The hand then rests past the next screen's
-// pauses.
-inline void SkipWithBothButtons(script::ScriptedHand& hand) {
-  hand.Wait(10)
-      .Move(320, 140)
-      .Press(script::kLeftButton)
-      .Wait(100)
-      .Press(script::kRightButton)
-      .Wait(1)
-      .ReleaseBoth()
-      .Wait(1000);
-}
-
 using Script = void (*)(script::ScriptedHand&);
 
 // A Sister in a terrible way, who reads the information, agrees with every
@@ -129,7 +116,7 @@ inline void BrotherWhoPrintsOnce(script::ScriptedHand& hand) {
 // keeps its starting mood, form of address and spouse word, answers
 // "Fairly true" throughout, prints the first entry and quits.
 inline void SkipperWhoChoosesNothing(script::ScriptedHand& hand) {
-  for (int screen = 0; screen < 4; ++screen) SkipWithBothButtons(hand);
+  for (int screen = 0; screen < 4; ++screen) pastorion_test::SkipWithBothButtons(hand);
   for (int n = 1; n <= pastorion::kStatementCount; ++n) Click(hand, "Fairly true", 286, 217);
   ClickShortlistEntry(hand, 1);
   Click(hand, "Print", 244, 397);
