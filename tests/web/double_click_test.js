@@ -47,23 +47,6 @@ function watchProgram() {
   });
 }
 
-// The plan's clicks up to statement 1, taken as the hand takes them; gives
-// the click that answers statement 1, with the arrow standing on it.
-async function toStatementOne(page, hand) {
-  for (const click of session.plan.clicks) {
-    // The page cannot move the system pointer: the arrow stands where the
-    // screen placed it until the hand moves.
-    if (click.placed !== null) {
-      const { x, y } = click.placed;
-      await driver.until(`the arrow placed at (${x}, ${y})`, () => driver.arrowAt(page, x, y));
-    }
-    await hand.point(click.x, click.y);
-    if (click.screen === 'questionnaire_statement_1') return click;
-    await hand.click(click.x, click.y);
-  }
-  throw new Error('the plan has no statement 1');
-}
-
 // The second click or tap goes 150 ms after the first.
 const kGap_ms = 150;
 const kCases = [
@@ -101,7 +84,7 @@ for (const c of kCases) {
         const errors = [];
         page.on('pageerror', (error) => errors.push(error.message));
         await page.goto(session.site.url);
-        const click = await toStatementOne(page, new c.Hand(page));
+        const click = await driver.toStatementOne(page, new c.Hand(page), session.plan);
         const from = await page.evaluate(() => window.released.length);
         await c.twice(page, await driver.viewportPoint(page, click.x, click.y));
         // Statement 2 comes, and stays while the program polls on.

@@ -301,21 +301,38 @@ class Finger {
   }
 }
 
-// One browser and one server of the built page for a file of tests, and the
-// planned interview: ready before its first test, gone after its
-// last.
-function openSession() {
+// One browser (started with `browserArgs`) and one server of the built page
+// for a file of tests, and the planned interview: ready before its first
+// test, gone after its last.
+function openSession(browserArgs = []) {
   const session = {};
   before(async () => {
     session.plan = loadPlan();
     session.site = await serve(pageDir());
-    session.browser = await launch();
+    session.browser = await launch(browserArgs);
   });
   after(async () => {
     if (session.browser) await session.browser.close();
     if (session.site) session.site.close();
   });
   return session;
+}
+
+// The plan's clicks up to statement 1, taken as `hand` takes them; gives the
+// click that answers statement 1, with the arrow standing on it. The page
+// cannot move the system pointer: where a screen places the arrow, it stands
+// until the hand moves.
+async function toStatementOne(page, hand, plan) {
+  for (const click of plan.clicks) {
+    if (click.placed !== null) {
+      const { x, y } = click.placed;
+      await until(`the arrow placed at (${x}, ${y})`, () => arrowAt(page, x, y));
+    }
+    await hand.point(click.x, click.y);
+    if (click.screen === 'questionnaire_statement_1') return click;
+    await hand.click(click.x, click.y);
+  }
+  throw new Error('the plan has no statement 1');
 }
 
 module.exports = {
@@ -336,6 +353,7 @@ module.exports = {
   readScreenshot,
   resize,
   setClock,
+  toStatementOne,
   until,
   viewportPoint,
 };

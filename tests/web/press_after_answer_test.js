@@ -14,21 +14,6 @@ const driver = require('./page_driver.js');
 
 const session = driver.openSession();
 
-// The plan's clicks up to statement 1, taken as the hand takes them; gives
-// the click that answers it, with the arrow standing on it.
-async function toStatementOne(page, hand) {
-  for (const click of session.plan.clicks) {
-    if (click.placed !== null) {
-      const { x, y } = click.placed;
-      await driver.until(`the arrow placed at (${x}, ${y})`, () => driver.arrowAt(page, x, y));
-    }
-    await hand.point(click.x, click.y);
-    if (click.screen === 'questionnaire_statement_1') return click;
-    await hand.click(click.x, click.y);
-  }
-  throw new Error('the plan has no statement 1');
-}
-
 // In the page: clicks "Very true" at (clientX, clientY) as a pointer event
 // with no time between press and release, watches the screen's text for the
 // next statement and, with `asItComes`, clicks again the moment it comes.
@@ -79,7 +64,7 @@ for (const c of kCases) {
       const errors = [];
       page.on('pageerror', (error) => errors.push(error.message));
       await page.goto(session.site.url);
-      const bar = await toStatementOne(page, new driver.Mouse(page));
+      const bar = await driver.toStatementOne(page, new driver.Mouse(page), session.plan);
       const at = await driver.viewportPoint(page, bar.x, bar.y);
       await page.evaluate(clickAndWatch, at.x, at.y, c.asItComes);
       if (!c.asItComes) {

@@ -4,8 +4,7 @@
 // question once the first choice is taken.
 'use strict';
 const assert = require('node:assert');
-const { after, before, test } = require('node:test');
-const { launch, serve } = require('./browser.js');
+const test = require('node:test');
 const driver = require('./page_driver.js');
 const reading = require('./reading.js');
 
@@ -14,15 +13,7 @@ const kDesktop = { width: 1366, height: 768 };
 // Where the greeting places the program's pointer, in either edition.
 const kPlacedPointer = { x: 310, y: 275 };
 
-const session = {};
-before(async () => {
-  session.site = await serve(driver.pageDir());
-  session.browser = await launch(['--accept-lang=es']);
-});
-after(async () => {
-  if (session.browser) await session.browser.close();
-  if (session.site) session.site.close();
-});
+const session = driver.openSession(['--accept-lang=es']);
 
 async function openAt(viewport, address = session.site.url) {
   const page = await session.browser.newPage();

@@ -7,8 +7,7 @@
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { after, before, test } = require('node:test');
-const { launch, serve } = require('./browser.js');
+const test = require('node:test');
 const driver = require('./page_driver.js');
 const reading = require('./reading.js');
 
@@ -34,15 +33,7 @@ const kAreas = [
   'Escuela dominical',
 ];
 
-const session = {};
-before(async () => {
-  session.site = await serve(driver.pageDir());
-  session.browser = await launch(['--accept-lang=es']);
-});
-after(async () => {
-  if (session.browser) await session.browser.close();
-  if (session.site) session.site.close();
-});
+const session = driver.openSession(['--accept-lang=es']);
 
 test('a whole Spanish interview by taps in the reading view', async () => {
   const plan = driver.loadPlan();
