@@ -10,8 +10,8 @@
 #include "../tools/dialogue_screens.h"
 #include "host/script/png_image.h"
 #include "program_fixture.h"
-#include "skip_with_both_buttons.h"
 #include "questionnaire/statement_bank.h"
+#include "skip_with_both_buttons.h"
 #include "ui/panel.h"
 #include "ui/push_button.h"
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../skip_with_both_buttons.h"
 #include "host/script/script_host.h"
 #include "interview/run_program.h"
 #include "interview_plan.h"
@@ -17,7 +18,6 @@
 #include "pc/host.h"
 #include "pc/machine.h"
 #include "run_state/run_state.h"
-#include "../skip_with_both_buttons.h"
 
 namespace back_to_back {
 
