@@ -290,9 +290,14 @@ class Finger {
   // The arrow goes as soon as the program sees the press, but it reads the
   // pointer again to tell which choice the tap is on: a finger put down
   // before it has answered would move the pointer under that test. It has
-  // answered once its choices are withdrawn, or its screen is another.
+  // answered once its choices are withdrawn, or its screen is another. A new
+  // screen's choices also look unavailable for the page's first moments on
+  // it, which says nothing of the tap: the finger lifts once they are open.
   async click() {
-    const tapped = await describedScreen(this.page);
+    const tapped = await until('the choices open', async () => {
+      const shown = await describedScreen(this.page);
+      return shown.available > 0 ? shown : null;
+    });
     await this.page.touchscreen.touchEnd();
     await until('the tap to be taken', async () => {
       const shown = await describedScreen(this.page);
