@@ -124,7 +124,17 @@ async function launch(extraArgs = [], { fontSize } = {}) {
     const options = { executablePath, headless: true, args, userDataDir, protocolTimeout: kProtocolTimeoutMs };
     const browser = await watchBrowser(await puppeteer.launch(options));
     if (userDataDir !== undefined) {
-      browser.on('disconnected', () => fs.rmSync(userDataDir, { recursive: true, force: true }));
+      // Closing waits for the browser's process to end, but its helpers may
+      // still be writing in the profile for a moment: the removal tries again
+      // until they have gone.
+      const close = browser.close.bind(browser);
+      browser.close = async () => {
+        try {
+          await close();
+        } finally {
+          fs.rmSync(userDataDir, { recursive: true, force: true, maxRetries: 20 });
+        }
+      };
     }
     return browser;
   } catch (error) {
