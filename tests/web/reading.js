@@ -26,8 +26,24 @@ function inReadingView(page) {
   return page.evaluate(() => document.documentElement.classList.contains('reading'));
 }
 
+// The screen's paragraphs and its choices, each marked where it takes no
+// tap: what a failed wait says it saw.
+function shown(page) {
+  return page.evaluate(() => ({
+    text: [...document.getElementById('screen-text').children].map((p) => p.textContent),
+    choices: [...document.querySelectorAll('#choices button')].map(
+      (button) => button.textContent + (button.getAttribute('aria-disabled') === 'true' ? ' (unavailable)' : ''),
+    ),
+  }));
+}
+
 async function untilAvailable(page, caption) {
-  await until(`"${caption}" to be available`, async () => (await available(page)).includes(caption));
+  try {
+    await until(`"${caption}" to be available`, async () => (await available(page)).includes(caption));
+  } catch (error) {
+    error.message += `; the page shows ${JSON.stringify(await shown(page))}`;
+    throw error;
+  }
 }
 
 // A finger on the middle of the element `selector` picks (scrolled into
